@@ -1,0 +1,108 @@
+#include "Engine/Render/Atlas.h"
+
+#include "Engine/Assets.h"
+#include "Engine/Render/PictureLibrary.h"
+#include "Engine/Text/Font.h"
+
+#include <algorithm>
+#include <span>
+
+namespace YmoGames::inline Engine {
+
+namespace {
+
+constexpr int ColumnWidth = 8;
+
+// Surrounds a bitmap with a copy of its own edge, so that filtering neither picks up a neighbour nor opens seams
+// between tiles.
+Bitmap WithGutter(const Bitmap& bitmap)
+{
+    Bitmap framed(bitmap.size + 2);
+    for (int y = 0; y < framed.size.y; ++y) {
+        const Pixel* line = &bitmap.At(0, std::clamp(y - 1, 0, bitmap.size.y - 1));
+        framed.At(0, y) = line[0];
+        std::copy_n(line, bitmap.size.x, &framed.At(1, y));
+        framed.At(framed.size.x - 1, y) = line[bitmap.size.x - 1];
+    }
+    return framed;
+}
+
+}
+
+Atlas::Atlas(Assets& assets, Photographer photographer)
+    : _assets(assets)
+    , _photographer(std::move(photographer))
+{
+}
+
+Sprite Atlas::OfPicture(const Picture& picture, int pixelsWide)
+{
+    const int widest = static_cast<int>(_side * 0.7f * std::min(picture.size.x / picture.size.y, 1.f));
+    const int width = std::clamp(pixelsWide, 1, widest);
+    if (const auto known = _pictures.find({&picture, width}); known != _pictures.end())
+        return known->second;
+
+    const PixelSize size(width, std::ceil(width * picture.size.y / picture.size.x));
+    const Bitmap bitmap = picture.kind == Picture::Kind::Photograph ? _photographer(picture.source, size)
+                                                                    : _assets.Pictures().Rasterize(picture, size);
+    return _pictures[{&picture, width}] = Add(bitmap);
+}
+
+Sprite Atlas::OfGlyph(uint32_t glyph)
+{
+    const auto [entry, isNew] = _glyphs.try_emplace(glyph);
+    if (isNew)
+        entry->second = Add(_assets.GetFont().RenderField(glyph));
+    return entry->second;
+}
+
+void Atlas::Reset(int side)
+{
+    if (side != _side)
+        Gl::AllocateTexture(_texture, side, side);
+    _side = side;
+    _hasOverflowed = false;
+    _skyline.assign(side / ColumnWidth, 0);
+    _pictures.clear();
+    _glyphs.clear();
+
+    Bitmap dot(PixelSize(1));
+    dot.At(0, 0) = Pixel(255);
+    _white = Add(dot);
+}
+
+Sprite Atlas::Add(const Bitmap& bitmap)
+{
+    if (bitmap.pixels.empty())
+        return {};
+
+    const Bitmap framed = WithGutter(bitmap);
+    const auto corner = Allocate(framed.size);
+    if (!corner) {
+        _hasOverflowed = true;
+        return {};
+    }
+
+    glBindTexture(GL_TEXTURE_2D, _texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner->x, corner->y, framed.size.x, framed.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    framed.pixels.data());
+    const Vec2 side(_side);
+    return {{Vec2(*corner + 1) / side, Vec2(*corner + 1 + bitmap.size) / side}, bitmap.extent};
+}
+
+// Takes the highest place that is wide enough.
+std::optional<PixelSize> Atlas::Allocate(PixelSize size)
+{
+    const int columns = (size.x + ColumnWidth - 1) / ColumnWidth;
+    std::optional<PixelSize> best;
+    for (int first = 0; first + columns <= std::ssize(_skyline); ++first) {
+        const int top = std::ranges::max(std::span(_skyline).subspan(first, columns));
+        if (top + size.y <= _side && (!best || top < best->y))
+            best = {first * ColumnWidth, top};
+    }
+    if (best)
+        std::fill_n(&_skyline[best->x / ColumnWidth], columns, best->y + size.y);
+    return best;
+}
+
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Engine/Render/Bitmap.h"
+#include "Engine/Render/Gl.h"
+#include "Engine/Render/Sprite.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+
+namespace YmoGames::inline Engine {
+
+class Assets;
+
+// The one texture that holds every picture and glyph in use, packed as they are first drawn. When it is
+// full the renderer empties it and paints the frame again.
+class Atlas final : public SpriteSource {
+public:
+    using Photographer = std::function<Bitmap(const std::string& modelName, PixelSize size)>;
+
+    Atlas(Assets& assets, Photographer photographer);
+
+    Sprite White() override { return _white; }
+    Sprite OfPicture(const Picture& picture, int pixelsWide) override;
+    Sprite OfGlyph(uint32_t glyph) override;
+
+    void Reset(int side);
+    int Side() const { return _side; }
+    bool HasOverflowed() const { return _hasOverflowed; }
+    GLuint Texture() const { return _texture; }
+
+private:
+    Sprite Add(const Bitmap& bitmap);
+    std::optional<PixelSize> Allocate(PixelSize size);
+
+    Assets& _assets;
+    Photographer _photographer;
+    Gl::Texture _texture;
+    int _side = 0;
+    bool _hasOverflowed = false;
+    // How far down each narrow column of the texture is taken.
+    std::vector<int> _skyline;
+    Sprite _white;
+    std::map<std::pair<const Picture*, int>, Sprite> _pictures;
+    std::map<uint32_t, Sprite> _glyphs;
+};
+
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Engine/Render/Mesh.h"
+#include "Engine/Scene/Object.h"
+
+#include <array>
+#include <memory>
+
+namespace YmoGames::inline Engine {
+
+class Graphic;
+
+// What the world shows in one frame, with the copies of each mesh gathered so that they take one draw call.
+class DrawList {
+public:
+    struct Instance {
+        // The upper three rows of the world matrix.
+        std::array<Vec4, 3> rows;
+        // The tint, and in w the world height that "_FillRatio" stands for.
+        Vec4 material;
+        // Alpha is 0 without an outline.
+        Pixel highlight;
+    };
+
+    struct Group {
+        std::shared_ptr<const Mesh> mesh;
+        std::vector<Instance> instances;
+    };
+
+    struct FlatItem {
+        const Graphic* graphic;
+        Mat4 transform;
+    };
+
+    explicit DrawList(const Object& root);
+
+    // Groups stand in the order in which the scene first shows their mesh.
+    std::vector<Group> solid;
+    std::vector<Group> outlined;
+    std::vector<Group> partlyFilled;
+    std::vector<FlatItem> flat;
+
+private:
+    struct Inherited {
+        Mat4 transform{1};
+        Vec4 material;
+        bool isPartlyFilled = false;
+        Pixel highlight{0};
+    };
+
+    void Visit(const Object& object, Inherited state);
+    void Add(const std::shared_ptr<const Mesh>& mesh, const Inherited& state);
+};
+
+}

@@ -1,0 +1,18 @@
+#include "Engine/Render/SmoothingPass.h"
+
+namespace YmoGames::inline Engine {
+
+void SmoothingPass::Draw(GLuint world, Vec2 size, FrameStats& stats)
+{
+    const Gl::Program& program = _program ? *_program : _program.emplace(_shader);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    program.Use();
+    glUniform4f(program["size"], size.x, size.y, 1 / size.x, 1 / size.y);
+    glBindTexture(GL_TEXTURE_2D, world);
+    glBindVertexArray(_noAttributes);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    stats.CountDraw(1);
+}
+
+}
