@@ -1,0 +1,74 @@
+#include "App/Game.h"
+#include "App/Options.h"
+#include "Engine/Audio/SoundDevice.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Render/PictureLibrary.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/Render/Window.h"
+#include "Platform/Files/FolderLock.h"
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+namespace YmoGames::Mivora {
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr std::chrono::microseconds ShortestFrame(1'000'000 / 60);
+constexpr int IconSize = 128;
+
+void RunFrames(Runtime& runtime, Window& window, Renderer& renderer)
+{
+    auto lastFrame = SteadyClock::now();
+    auto nextFrame = lastFrame;
+    while (!runtime.WantsToQuit()) {
+        window.PumpEvents(runtime);
+        const auto now = SteadyClock::now();
+        const std::chrono::duration<float> elapsed = now - std::exchange(lastFrame, now);
+        if (runtime.IsPaused())
+            continue;
+
+        runtime.RunFrame(elapsed.count(), [&] {
+            renderer.Draw(runtime);
+            window.Present();
+        });
+        if (runtime.clock.frame == 1)
+            Log::Debug("first frame shown");
+
+        // Counting from the last deadline keeps the rate exact; a late frame is not made up for.
+        nextFrame = std::max(nextFrame + ShortestFrame, SteadyClock::now());
+        std::this_thread::sleep_until(nextFrame);
+    }
+}
+
+void Play(const Options& options)
+{
+    Log::SetVerbose(options.isVerbose);
+    const Platform::FolderLock lock(options.folders.data);
+    Assets assets(Assets::DefaultRoot());
+
+    Window window({.title = "Mivora", .size = options.size, .isFullscreen = options.isFullscreen});
+    window.SetIcon(assets.Pictures().Rasterize(assets.Pictures().Get("app-icon"), PixelSize(IconSize)));
+    Renderer renderer(assets);
+    const auto audio = OpenSoundDevice(assets.Root() / "sounds");
+
+    Game game(assets, *audio, std::random_device()(), window.DrawableSize());
+    RunFrames(game.runtime, window, renderer);
+}
+
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    using namespace YmoGames::Mivora;
+
+    CommandLine commandLine("mivora", "", "Slide the seats so that everybody in the queue finds one of their colour.");
+    Options options;
+    options.AddTo(commandLine);
+    return commandLine.Run({argv, argv + argc}, [&] { Play(options); });
+}

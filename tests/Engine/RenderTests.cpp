@@ -1,0 +1,107 @@
+#include "Engine/Render/Material.h"
+#include "Engine/Render/Outline.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/Render/Window.h"
+#include "Engine/UI/Image.h"
+#include "Support/EngineFixture.h"
+
+namespace YmoGames::Tests {
+
+namespace {
+
+constexpr Vec3 Black{0};
+constexpr Vec3 White{255};
+constexpr Vec3 Red{255, 0, 0};
+
+// Four canvas units to the pixel; and a camera that shows 100 canvas units for each unit of the world.
+class GlRenderTest : public EngineFixture {
+protected:
+    static constexpr PixelSize Size{270, 480};
+
+    GlRenderTest() { runtime.canvas.Resize(Size); }
+
+    void AddCamera() { Build("<Camera at='0 0 -10' orthographicSize='9.6'/>"); }
+
+    // The colour at an offset from the middle of the canvas.
+    Vec3 ColorAt(float x, float y)
+    {
+        runtime.RunFrame(FrameTime, [&] { stats = renderer.Draw(runtime); });
+        return renderer.Capture(Size).At(Size.x / 2 + static_cast<int>(x / 4), Size.y / 2 + static_cast<int>(y / 4));
+    }
+
+    Window window{{.title = "test", .size = Size, .isOffscreen = true}};
+    Renderer renderer{assets};
+    FrameStats stats;
+};
+
+}
+
+TEST_F(GlRenderTest, FadesMultiplyAndClipsCut)
+{
+    Build("<Widget size='400' clip='true' alpha='0.5'><Image size='800' color='#FFFFFF' alpha='0.5'/></Widget>");
+    EXPECT_THAT(ColorAt(190, 0), IsNear(Vec3(64), 2));
+    EXPECT_EQ(ColorAt(210, 0), Black);
+}
+
+TEST_F(GlRenderTest, AFilledImageShowsItsShareClockwiseFromTheTop)
+{
+    Build("<Image picture='emblem-square' size='800' fill='radial' fillAmount='0.4'/>");
+    EXPECT_EQ(ColorAt(100, -100), White);
+    EXPECT_EQ(ColorAt(150, 100), White);
+    EXPECT_EQ(ColorAt(40, 150), Black);
+    EXPECT_EQ(ColorAt(-100, -100), Black);
+}
+
+TEST_F(GlRenderTest, AFullAtlasIsEmptiedWithoutLosingAFrame)
+{
+    Widget& widget = *Build("<Image picture='emblem-square'/>").Get<Widget>();
+    for (float side = 2000; side < 6000; side *= 1.1f) {
+        widget.SetSize(Vec2(side));
+        ASSERT_EQ(ColorAt(0, 0), White) << side;
+    }
+}
+
+TEST_F(GlRenderTest, TheFillRatioRevealsAModelFromBelow)
+{
+    AddCamera();
+    Material& material =
+        *Build("<Node tint='#FF0000' _FillRatio='0.5'><Box size='4' tinted='1' glow='1'/></Node>").Get<Material>();
+    EXPECT_EQ(ColorAt(0, -20), Red);
+    EXPECT_LT(ColorAt(0, -80).r, 80);
+
+    material.fillRatio = Material::Unfilled;
+    EXPECT_LT(ColorAt(0, 150).r, 80);
+    material.fillRatio = Material::Filled;
+    EXPECT_EQ(ColorAt(0, -150), Red);
+}
+
+TEST_F(GlRenderTest, AnOutlineRimsTheSilhouetteOnly)
+{
+    Build("<Camera at='0 0 -10' orthographicSize='0.96'/>");
+    Outline& outline =
+        *Build("<Node highlight='#FFFFFF'><Sphere radius='0.3' sides='24' strips='6' color='#FF0000' glow='1'/></Node>")
+             .Get<Outline>();
+    EXPECT_EQ(ColorAt(322, 0), Black);
+
+    outline.enabled = true;
+    EXPECT_EQ(ColorAt(322, 0), White);
+    EXPECT_THAT(ColorAt(0, 0), IsNear(Red, 30));
+}
+
+TEST_F(GlRenderTest, SlantedEdgesAreSmoothed)
+{
+    AddCamera();
+    Build("<Node rotate='0 0 30'><Box size='4' glow='1'/></Node>");
+    ColorAt(0, 0);
+    const auto isPartlyCovered = [](Pixel pixel) { return pixel.r > 30 && pixel.r < 225; };
+    EXPECT_GT(std::ranges::count_if(renderer.Capture(Size).pixels, isPartlyCovered), 200);
+}
+
+TEST_F(GlRenderTest, TheWholeHouseStyleTakesThreeDrawCalls)
+{
+    Build("<HouseStyle/>");
+    ColorAt(0, 0);
+    EXPECT_EQ(stats.drawCalls, 3) << "before, in and after its one scroll view";
+}
+
+}

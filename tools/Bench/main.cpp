@@ -1,0 +1,77 @@
+#include "App/CommandLine.h"
+#include "Bench/CrowdScene.h"
+#include "Engine/Audio/SilentAudioOutput.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/Render/Window.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace YmoGames::Mivora::Bench {
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr PixelSize ScreenSize{720, 1280};
+constexpr int Frames = 600;
+
+double MillisecondsSince(SteadyClock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
+}
+
+// A frame's time runs until the driver has finished its last pixel.
+void Measure(const std::string& scene, const std::string& picture)
+{
+    const auto launch = SteadyClock::now();
+    Assets assets(Assets::DefaultRoot());
+    const Window window({.title = "Mivora", .size = ScreenSize, .isOffscreen = true});
+    Renderer renderer(assets);
+    SilentAudioOutput silence;
+    Runtime runtime(assets, silence, 1);
+    runtime.canvas.Resize(ScreenSize);
+    if (scene.empty())
+        BuildCrowdScene(runtime);
+    else
+        runtime.factory.Instantiate(scene, runtime.scene.Root());
+
+    FrameStats stats;
+    const auto runFrame = [&] {
+        runtime.RunFrame(1.f / 60, [&] { stats = renderer.Draw(runtime); });
+        renderer.Finish();
+    };
+    runFrame();
+    fmt::print("first frame      {:6.0f} ms\n", MillisecondsSince(launch));
+
+    std::vector<double> times;
+    for (int frame = 0; frame < Frames; ++frame) {
+        const auto start = SteadyClock::now();
+        runFrame();
+        times.push_back(MillisecondsSince(start));
+    }
+    std::ranges::sort(times);
+    fmt::print("median frame     {:6.2f} ms\n99th percentile  {:6.2f} ms\n", times[Frames / 2],
+               times[Frames * 99 / 100]);
+    fmt::print("draw calls       {:6}\ntriangles        {:6}\n", stats.drawCalls, stats.triangles);
+
+    if (!picture.empty())
+        renderer.Capture(ScreenSize).SavePng(picture);
+}
+
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    using namespace YmoGames::Mivora;
+
+    CommandLine commandLine(
+        "mivora-bench", "[TEMPLATE]",
+        "Times the frames of a template at 720x1280; by default, of 70 seats, 60 people and 60 widgets.");
+    std::string picture;
+    commandLine.AddOption("--shot", "FILE.png", "save the last frame",
+                          [&](std::string_view path) { return !(picture = path).empty(); });
+    return commandLine.Run({argv, argv + argc}, [&] { Bench::Measure(commandLine.Operand(), picture); });
+}

@@ -1,0 +1,120 @@
+#include "Drive/Driver.h"
+
+#include "Drive/Survey.h"
+#include "Engine/Core/Error.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace YmoGames::Mivora::Drive {
+
+Driver::Screen::Screen(Assets& assets, PixelSize size)
+    : window({.title = "Mivora", .size = size, .isOffscreen = true})
+    , renderer(assets)
+{
+}
+
+Driver::Driver(Assets& assets, const Settings& settings)
+    : _clock(settings.now)
+    , _game(assets, _silence, settings.seed, settings.options.size.value_or(DefaultSize))
+{
+    Step();
+}
+
+void Driver::Step()
+{
+    _clock.Advance(FrameTime);
+    if (!GetRuntime().IsPaused() && !GetRuntime().WantsToQuit())
+        GetRuntime().RunFrame(FrameTime);
+}
+
+void Driver::Wait(double seconds)
+{
+    for (auto frames = std::llround(seconds / FrameTime); frames > 0; --frames)
+        Step();
+}
+
+void Driver::Press(Vec2 pixel)
+{
+    GetRuntime().input.Press(_pointer = pixel);
+    Step();
+}
+
+void Driver::Move(Vec2 pixel)
+{
+    GetRuntime().input.Move(_pointer = pixel);
+    Step();
+}
+
+void Driver::Release()
+{
+    GetRuntime().input.Release(_pointer);
+    Step();
+}
+
+void Driver::Type(std::string_view text)
+{
+    GetRuntime().input.Type(text);
+    Step();
+}
+
+void Driver::Tap(std::string_view widgetName)
+{
+    const std::vector<SeenWidget> widgets = Survey(GetRuntime());
+    const auto topmost =
+        std::find_if(widgets.rbegin(), widgets.rend(), [&](const SeenWidget& seen) { return seen.name == widgetName; });
+    if (topmost == widgets.rend())
+        throw Error("no widget named \"{}\" is visible", widgetName);
+    TapAt(topmost->pixels.Center());
+}
+
+void Driver::TapAt(Vec2 pixel)
+{
+    Press(pixel);
+    Release();
+}
+
+void Driver::Open(std::string_view className)
+{
+    if (!_game.OpenPopup(className))
+        throw Error("there is no popup \"{}\"", className);
+    Step();
+}
+
+FrameStats Driver::Draw()
+{
+    Runtime& runtime = GetRuntime();
+    if (!_screen)
+        _screen.emplace(runtime.assets, runtime.canvas.Pixels());
+    runtime.canvas.LayOut();
+    const FrameStats stats = _screen->renderer.Draw(runtime);
+    _screen->renderer.Finish();
+    return stats;
+}
+
+Bitmap Driver::Capture()
+{
+    Draw();
+    return _screen->renderer.Capture(GetRuntime().canvas.Pixels());
+}
+
+Json Driver::Dump()
+{
+    Json::Array widgets;
+    for (const SeenWidget& seen : Survey(GetRuntime())) {
+        const PixelSize corner = glm::round(seen.pixels.min);
+        const PixelSize size = glm::round(seen.pixels.Size());
+        widgets.emplace_back(Json::Members{{"name", seen.name},
+                                           {"text", seen.text},
+                                           {"x", corner.x},
+                                           {"y", corner.y},
+                                           {"w", size.x},
+                                           {"h", size.y},
+                                           {"tappable", seen.isTappable}});
+    }
+
+    const std::vector<std::string> popups = _game.OpenPopups();
+    return Json::Members{{"popups", Json::Array(popups.begin(), popups.end())}, {"widgets", std::move(widgets)}};
+}
+
+}
