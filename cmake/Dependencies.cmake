@@ -8,6 +8,7 @@ find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(pugixml REQUIRED)
 find_package(GTest REQUIRED)
+find_library(MBEDCRYPTO mbedcrypto REQUIRED)
 
 find_file(TEXT_FONT Mplus1-ExtraBold.otf PATHS /usr/share/fonts/opentype/mplus REQUIRED)
 find_file(EMOJI_FONT NotoColorEmoji.ttf PATHS /usr/share/fonts/truetype/noto REQUIRED)

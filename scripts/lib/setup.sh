@@ -6,7 +6,7 @@ BUILD_PACKAGES=(
   clang-19 lld-19 cmake ninja-build ccache pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libgles-dev libegl1 libegl-mesa0 libgl1-mesa-dri libglm-dev
   libfreetype-dev libharfbuzz-dev fonts-mplus fonts-noto-color-emoji
-  nlohmann-json3-dev libpugixml-dev libfmt-dev libgtest-dev libgmock-dev
+  nlohmann-json3-dev libpugixml-dev libfmt-dev libmbedtls-dev libgtest-dev libgmock-dev
 )
 CHECK_PACKAGES=(clang-format-19 libclang-rt-19-dev llvm-19)
 

@@ -34,7 +34,7 @@ TEST_F(TemplateTest, AnIncludeTakesParametersOverridesAndSlotContent)
 
 TEST_F(TemplateTest, EveryMistakeNamesItsFileAndLine)
 {
-    runtime.factory.AddController<NeedsTitle>("NeedsTitle");
+    runtime.factory.AddControllers<NeedsTitle>();
     Define("Loop", "<Template>\n<Loop/></Template>");
     const std::pair<const char*, const char*> mistakes[] = {
         {"<Image picture='nothing'/>", "picture=\"nothing\" names no picture"},

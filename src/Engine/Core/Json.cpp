@@ -139,14 +139,24 @@ std::string Json::TextOr(std::string_view fallback) const
     return text ? *text : std::string(fallback);
 }
 
+const Json::Array& Json::ItemsOrNone() const
+{
+    static const Array None;
+    return As<Array>() ? *As<Array>() : None;
+}
+
+const Json::Members& Json::MembersOrNone() const
+{
+    static const Members None;
+    return As<Members>() ? *As<Members>() : None;
+}
+
 const Json& Json::operator[](std::string_view name) const
 {
     static const Json Absent;
-    const auto* members = As<Members>();
-    if (!members)
-        return Absent;
-    const auto found = std::ranges::find(*members, name, &Members::value_type::first);
-    return found == members->end() ? Absent : found->second;
+    const Members& members = MembersOrNone();
+    const auto found = std::ranges::find(members, name, &Members::value_type::first);
+    return found == members.end() ? Absent : found->second;
 }
 
 void Json::Set(std::string_view name, Json value)

@@ -46,6 +46,8 @@ public:
     bool IsNull() const { return As<std::monostate>() != nullptr; }
     std::optional<double> AsNumber() const;
     std::string TextOr(std::string_view fallback) const;
+    const Array& ItemsOrNone() const;
+    const Members& MembersOrNone() const;
 
     // A null value when there is no such member, so that look-ups can be chained.
     const Json& operator[](std::string_view name) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/ClassName.h"
 #include "Engine/Scene/Component.h"
 
 #include <functional>
@@ -42,10 +43,11 @@ public:
         _implied.push_back({[tags](const Element& element) { return HasChildAmong(element, tags); }, AddComponent<T>});
     }
 
-    template<typename T>
-    void AddController(const std::string& name)
+    // Templates name a controller by its class.
+    template<typename... Controllers>
+    void AddControllers()
     {
-        _controllers[name] = AddComponent<T>;
+        (_controllers.emplace(ClassName<Controllers>(), AddComponent<Controllers>), ...);
     }
 
     // Widgets are laid out before this returns.

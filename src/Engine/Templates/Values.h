@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Color.h"
 #include "Engine/Core/Math.h"
+#include "Engine/Core/NamedEnum.h"
 #include "Engine/Core/Strings.h"
 
 // How attribute values are written. Each function says whether the text was a value of that type.

@@ -43,6 +43,19 @@ Paragraph::Block Paragraph::Break(float width) const
     return block;
 }
 
+Paragraph::Block Paragraph::BreakEvenly(float width) const
+{
+    constexpr float Narrowing = 0.98f;
+    Block block = Break(width);
+    while (block.lines.size() > 1) {
+        Block narrower = Break(block.size.x * Narrowing);
+        if (narrower.lines.size() > block.lines.size() || narrower.size.x >= block.size.x)
+            break;
+        block = std::move(narrower);
+    }
+    return block;
+}
+
 Paragraph::Line Paragraph::NextLine(size_t first, float width) const
 {
     Line line{first, first, 0};

@@ -26,6 +26,9 @@ public:
     // Breaks at spaces and between Japanese characters. A word that is too long stays whole and widens the block.
     Block Break(float width) const;
 
+    // As many lines as Break gives, but of about equal length, so that no word is left alone on the last.
+    Block BreakEvenly(float width) const;
+
     const ShapedGlyph& Glyph(size_t index) const { return _glyphs[index]; }
     std::optional<Color> ColorOf(size_t glyph) const { return _text.colors[_glyphs[glyph].cluster]; }
     char32_t CharacterOf(size_t glyph) const { return _text.characters[_glyphs[glyph].cluster]; }

@@ -44,6 +44,21 @@ float ScrollView::MaxOffset() const
     return std::max(excess[_axis], 0.f);
 }
 
+float ScrollView::OffsetOf(const Object& item) const
+{
+    const Object& content = _content.GetObject();
+    const Vec3 itemInView = content.ToLocalPosition(item.WorldPosition()) + Vec3(content.anchorPoint, 0);
+    return Offset() + itemInView[_axis] - _widget.LocalRect().min[_axis];
+}
+
+void ScrollView::GlideTo(float offset, float duration)
+{
+    _velocity = _wheelBacklog = 0;
+    GetRuntime().tweens.Start(*this, duration, [this, from = Offset(), to = Clamped(offset)](float share) {
+        MoveContent(std::lerp(from, to, share));
+    });
+}
+
 void ScrollView::SetOffset(float offset)
 {
     RebuildLayout(GetObject());
@@ -54,9 +69,7 @@ void ScrollView::SetOffset(float offset)
 void ScrollView::CenterOn(const Object& item)
 {
     RebuildLayout(GetObject());
-    const Object& content = _content.GetObject();
-    const Vec3 itemInView = content.ToLocalPosition(item.WorldPosition()) + Vec3(content.anchorPoint, 0);
-    SetOffset(Offset() + itemInView[_axis] - _widget.LocalRect().Center()[_axis]);
+    SetOffset(OffsetOf(item) - _widget.Size()[_axis] / 2);
 }
 
 void ScrollView::OnPress(Vec2 point)

@@ -14,7 +14,11 @@ public:
     float Offset() const { return -_content.GetObject().position[_axis]; }
     float MaxOffset() const;
 
-    // Both stop at the ends.
+    // How far the item is from the start of the content.
+    float OffsetOf(const Object& item) const;
+
+    // All three stop at the ends.
+    void GlideTo(float offset, float duration);
     void SetOffset(float offset);
     void CenterOn(const Object& item);
 

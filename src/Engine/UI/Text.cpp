@@ -91,7 +91,7 @@ const Text::Arrangement& Text::Fitted() const
 Text::Arrangement Text::Arrange(Vec2 box, float fontSize) const
 {
     const float lineWidth = _wraps ? (box.x + Slack) / fontSize - 2 * _outlineWidth : std::numeric_limits<float>::max();
-    return {box, fontSize, Shaped().Break(lineWidth)};
+    return {box, fontSize, _alignment.x == 0.5f ? Shaped().BreakEvenly(lineWidth) : Shaped().Break(lineWidth)};
 }
 
 Vec2 Text::ExtentOf(const Arrangement& arrangement) const
