@@ -1,31 +1,62 @@
 #include "App/Game.h"
 
-#include "Engine/Templates/TemplateLibrary.h"
+#include "App/Controllers.h"
+#include "BaseGame/Database/CloudSaveManager.h"
+#include "BaseGame/Device/DeviceManager.h"
+#include "BaseGame/Firebase/FirebaseManager.h"
+#include "BaseGame/GameManager.h"
+#include "BaseGame/IaaIap/ADsManager.h"
+#include "BaseGame/Localization/LocalizationManager.h"
+#include "Cheat/CheatManager.h"
+#include "Features/Currency/CurrencyManager.h"
+#include "Features/Profile/ProfileManager.h"
+#include "Features/Shop/ShopManager.h"
+#include "Gameplay/GameplayManager.h"
+#include "Tutorial/TutorialManager.h"
 
 namespace YmoGames::Mivora {
 
-Game::Game(Assets& assets, AudioOutput& audio, uint64_t seed, PixelSize screen)
+namespace {
+
+template<typename... Managers>
+void CreateAll(Object& parent)
+{
+    (parent.CreateChild(ClassName<Managers>()).template Add<Managers>(), ...);
+}
+
+}
+
+// The scene is taken down newest first: the screens, which may still pay something, then the managers with the save
+// queue, and last the services that all of them use.
+Game::Game(Assets& assets, AudioOutput& audio, const Platform::Machine& machine, uint64_t seed, PixelSize screen)
     : runtime(assets, audio, seed)
 {
     runtime.canvas.Resize(screen);
-    runtime.factory.Instantiate("Splash", runtime.canvas.CreateLayer("screens"));
-    _popupLayer = runtime.canvas.CreateLayer("popups");
+    AddControllers(runtime.factory);
+
+    auto& services = runtime.scene.Root().CreateChild("platform").Add<Platform::LocalServices>(machine, "mivora");
+    runtime.scene.Root().CreateChild("services").Add<GameServices>(services.All());
+    CreateManagers();
+    const Object& screens = runtime.factory.Instantiate("GameUIController", runtime.canvas.CreateLayer("screens"));
+    services.SetAdLayer(*screens.Find("adLayer"));
 }
 
-bool Game::OpenPopup(std::string_view className)
+Game::~Game()
 {
-    if (!runtime.assets.Templates().Contains(className))
-        return false;
-    runtime.factory.Instantiate(className, *_popupLayer);
-    return true;
+    GameManager::Instance()->Settle();
 }
 
-std::vector<std::string> Game::OpenPopups() const
+void Game::CreateManagers()
 {
-    std::vector<std::string> names;
-    for (const Object* popup : _popupLayer->LivingChildren())
-        names.push_back(popup->name);
-    return names;
+    Object& managers = runtime.scene.Root().CreateChild("managers");
+    CreateAll<SaveDataManager, CloudSaveManager, GameManager, DeviceManager, LocalizationManager, ADsManager>(managers);
+    CreateAll<CheatManager, TutorialManager, ProfileManager, CurrencyManager, GameplayManager, ShopManager>(managers);
+
+    RemoteConfigModel defaults;
+    defaults.UpdateLocalRemoteConfig(GameManager::Instance()->configModel, ADsManager::Instance()->configModel,
+                                     CurrencyManager::Instance()->configModel, GameplayManager::Instance()->configModel,
+                                     TutorialManager::Instance()->configModel);
+    managers.CreateChild(ClassName<FirebaseManager>()).Add<FirebaseManager>(std::move(defaults));
 }
 
 }

@@ -1,24 +1,23 @@
 #pragma once
 
 #include "Engine/Runtime.h"
+#include "Platform/LocalServices.h"
 
 namespace YmoGames::Mivora {
 
-// One run of Mivora from its splash screen to its end: the one place where the scene is put together.
+// One run of Mivora from its splash screen to its end: the one place where the scene is put together. Only one can
+// exist at a time.
 class Game {
 public:
-    Game(Assets& assets, AudioOutput& audio, uint64_t seed, PixelSize screen);
+    Game(Assets& assets, AudioOutput& audio, const Platform::Machine& machine, uint64_t seed, PixelSize screen);
 
-    // Opens a popup by its class name; false when there is none of that name.
-    bool OpenPopup(std::string_view className);
-
-    // Bottom first.
-    std::vector<std::string> OpenPopups() const;
+    // A clean end: what is in the air is paid, and everything is saved.
+    ~Game();
 
     Runtime runtime;
 
 private:
-    Handle<Object> _popupLayer;
+    void CreateManagers();
 };
 
 }

@@ -5,6 +5,7 @@
 #include "Engine/Render/PictureLibrary.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/Window.h"
+#include "Platform/Files/DiskFileStore.h"
 #include "Platform/Files/FolderLock.h"
 
 #include <chrono>
@@ -55,7 +56,10 @@ void Play(const Options& options)
     Renderer renderer(assets);
     const auto audio = OpenSoundDevice(assets.Root() / "sounds");
 
-    Game game(assets, *audio, std::random_device()(), window.DrawableSize());
+    const Platform::SystemClock clock;
+    Platform::DiskFileStore files;
+    const Platform::Outages none;
+    Game game(assets, *audio, {clock, files, options.folders, none}, std::random_device()(), window.DrawableSize());
     RunFrames(game.runtime, window, renderer);
 }
 

@@ -1,5 +1,7 @@
 #include "Drive/Driver.h"
 
+#include "BaseGame/GameManager.h"
+#include "Drive/PopupCatalog.h"
 #include "Drive/Survey.h"
 #include "Engine/Core/Error.h"
 
@@ -8,15 +10,22 @@
 
 namespace YmoGames::Mivora::Drive {
 
+namespace {
+
+constexpr float LongestStartUp = 60;
+
+}
+
 Driver::Screen::Screen(Assets& assets, PixelSize size)
     : window({.title = "Mivora", .size = size, .isOffscreen = true})
     , renderer(assets)
 {
 }
 
-Driver::Driver(Assets& assets, const Settings& settings)
+Driver::Driver(Assets& assets, const Settings& settings, const Surroundings& surroundings)
     : _clock(settings.now)
-    , _game(assets, _silence, settings.seed, settings.options.size.value_or(DefaultSize))
+    , _game(assets, surroundings.audio, {_clock, surroundings.files, settings.options.folders, surroundings.outages},
+            settings.seed, settings.options.size.value_or(DefaultSize))
 {
     Step();
 }
@@ -76,8 +85,16 @@ void Driver::TapAt(Vec2 pixel)
 
 void Driver::Open(std::string_view className)
 {
-    if (!_game.OpenPopup(className))
+    const auto popup = PopupCatalog().find(className);
+    if (popup == PopupCatalog().end())
         throw Error("there is no popup \"{}\"", className);
+
+    for (int frame = 0; GameManager::Instance()->initProgress < GameManager::RecordsLoaded; ++frame) {
+        if (frame * FrameTime > LongestStartUp)
+            throw Error("the game has not loaded its records");
+        Step();
+    }
+    popup->second();
     Step();
 }
 
@@ -113,7 +130,7 @@ Json Driver::Dump()
                                            {"tappable", seen.isTappable}});
     }
 
-    const std::vector<std::string> popups = _game.OpenPopups();
+    const std::vector<std::string> popups = OpenPopupNames();
     return Json::Members{{"popups", Json::Array(popups.begin(), popups.end())}, {"widgets", std::move(widgets)}};
 }
 

@@ -2,7 +2,6 @@
 
 #include "App/Game.h"
 #include "App/Options.h"
-#include "Engine/Audio/SilentAudioOutput.h"
 #include "Engine/Core/Json.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/Window.h"
@@ -24,9 +23,17 @@ public:
         Platform::UnixTime now = 1'781'697'600;
     };
 
-    Driver(Assets& assets, const Settings& settings);
+    // What lies around the game, and what a test may swap or watch. It must outlive the driver.
+    struct Surroundings {
+        Platform::FileStore& files;
+        AudioOutput& audio;
+        const Platform::Outages& outages;
+    };
 
-    Game& GetGame() { return _game; }
+    // Runs the first frame.
+    Driver(Assets& assets, const Settings& settings, const Surroundings& surroundings);
+
+    Platform::UnixTime Now() const { return _clock.Now(); }
     Runtime& GetRuntime() { return _game.runtime; }
 
     void Step();
@@ -43,6 +50,7 @@ public:
 
     void MoveClock(double seconds) { _clock.Advance(seconds); }
     void SetBackground(bool inBackground) { GetRuntime().SetPaused(inBackground); }
+    // Lets start-up load the records first.
     void Open(std::string_view className);
 
     // Draws the scene as it stands, and waits until the picture is complete.
@@ -59,7 +67,6 @@ private:
         Renderer renderer;
     };
 
-    SilentAudioOutput _silence;
     Platform::VirtualClock _clock;
     Game _game;
     std::optional<Screen> _screen;

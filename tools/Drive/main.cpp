@@ -1,6 +1,8 @@
 #include "Drive/Commands.h"
+#include "Engine/Audio/SilentAudioOutput.h"
 #include "Engine/Core/Error.h"
 #include "Engine/Core/Log.h"
+#include "Platform/Files/DiskFileStore.h"
 #include "Platform/Files/FolderLock.h"
 
 #include <fstream>
@@ -32,7 +34,10 @@ void DriveGame(const Driver::Settings& settings, const std::string& scriptPath)
     Log::SetVerbose(settings.options.isVerbose);
     const Platform::FolderLock lock(settings.options.folders.data);
     Assets assets(Assets::DefaultRoot());
-    Driver driver(assets, settings);
+    Platform::DiskFileStore files;
+    SilentAudioOutput silence;
+    const Platform::Outages none;
+    Driver driver(assets, settings, {files, silence, none});
     RunScript(driver, file.is_open() ? file : std::cin, std::cout, settings.seed);
 }
 

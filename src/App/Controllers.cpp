@@ -1,0 +1,42 @@
+#include "App/Controllers.h"
+
+#include "BaseGame/Common/ButtonControl.h"
+#include "BaseGame/Common/ObjRotateCtrl.h"
+#include "BaseGame/Common/PopupStatusCtrl.h"
+#include "BaseGame/Localization/LocalizationTextLoadingUICtrl.h"
+#include "BaseGame/Localization/PopupLanguageCtrl.h"
+#include "BaseGame/Rewards/RewardScreen.h"
+#include "Features/Profile/PopupProfileCtrl.h"
+#include "Features/Shop/PopupUnlockRemoveADsCtrl.h"
+#include "GameUI/Common/ToastItemUICtrl.h"
+#include "GameUI/DropItemController.h"
+#include "GameUI/GameUIController.h"
+#include "GameUI/GameUISplashCtrl.h"
+#include "GameUI/Popup/PopupNetworkErrorCtrl.h"
+#include "GameUI/Popup/PopupNewVersionCtrl.h"
+#include "GameUI/Popup/PopupReplaceCloudDataCtrl.h"
+#include "GameUI/Popup/PopupRewardInfoCtrl.h"
+#include "GameUI/Popup/PopupSaveDataCtrl.h"
+#include "GameUI/PopupController.h"
+#include "GameUI/ToastController.h"
+
+namespace YmoGames::Mivora {
+
+void AddControllers(ObjectFactory& factory)
+{
+    factory.AddTag<ButtonControl>("Button");
+    factory.AddForAttribute<LocalizationTextItemUICtrl>("key");
+    factory.AddForAttribute<LocalizationTextLoadingUICtrl>("loadingKey");
+    factory.AddForAttribute<ObjRotateCtrl>("rotateSpeed");
+    factory.AddForAttribute<RewardScreen>("rewardScreen");
+
+    factory.AddControllers<GameUIController, GameUISplashCtrl, PopupController, DropItemController, ToastController>();
+    factory.AddControllers<PopupBaseCtrl, PopupStatusCtrl, RewardItemUICtrl, ToastItemUICtrl>();
+    factory.AddControllers<PopupNetworkErrorCtrl, PopupNewVersionCtrl, PopupReplaceCloudDataCtrl, PopupSaveDataCtrl,
+                           PopupRewardInfoCtrl>();
+    factory.AddControllers<PopupLanguageCtrl, PopupLanguageItemCtrl>();
+    factory.AddControllers<PopupProfileCtrl, AvatarItemUICtrl>();
+    factory.AddControllers<PopupUnlockRemoveADsCtrl>();
+}
+
+}

@@ -1,0 +1,43 @@
+#include "BaseGame/ManagerOrders.h"
+
+#include "BaseGame/GameManager.h"
+#include "BaseGame/IaaIap/ADsManager.h"
+#include "Features/Currency/CurrencyManager.h"
+#include "Features/Profile/ProfileManager.h"
+#include "Features/Shop/ShopManager.h"
+#include "Gameplay/GameplayManager.h"
+#include "Tutorial/TutorialManager.h"
+
+namespace YmoGames::Mivora::inline BaseGame::ManagerOrders {
+
+std::vector<CloudDataOwner*> DataOwners()
+{
+    return {
+        TutorialManager::Instance(), ProfileManager::Instance(), CurrencyManager::Instance(),
+        GameplayManager::Instance(), ShopManager::Instance(),
+    };
+}
+
+void RepairRecords()
+{
+    for (CloudDataOwner* owner : DataOwners())
+        owner->RepairData();
+}
+
+void StartLoops()
+{
+    CurrencyManager::Instance()->StartCheckHeartRecovery();
+    GameplayManager::Instance()->StartCheckResetDataNewDay();
+    ShopManager::Instance()->StartCheckResetDataNewDay();
+}
+
+void ReloadRemoteConfigs()
+{
+    GameManager::Instance()->ReloadRemoteConfig();
+    ADsManager::Instance()->ReloadRemoteConfig();
+    TutorialManager::Instance()->ReloadRemoteConfig();
+    CurrencyManager::Instance()->ReloadRemoteConfig();
+    GameplayManager::Instance()->ReloadRemoteConfig();
+}
+
+}

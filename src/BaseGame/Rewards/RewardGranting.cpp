@@ -1,0 +1,124 @@
+#include "BaseGame/Rewards/RewardGranting.h"
+
+#include "BaseGame/GameManager.h"
+#include "BaseGame/Rewards/RewardTargets.h"
+#include "Engine/Scene/Scene.h"
+#include "Features/Currency/CurrencyManager.h"
+#include "Features/Shop/PopupUnlockRemoveADsCtrl.h"
+#include "Features/Shop/ShopManager.h"
+#include "GameUI/DropItemController.h"
+#include "GameUI/PopupController.h"
+
+namespace YmoGames::Mivora::inline BaseGame {
+
+namespace {
+
+constexpr int64_t MostIcons = 10;
+
+// How an amount is split among flying icons.
+enum class Split {
+    // One icon for each unit, up to ten.
+    ByUnit,
+    // Ten icons that carry a tenth each.
+    Tenths,
+    // Five icons; the first four carry a tenth each.
+    FiveIcons,
+};
+
+struct Route {
+    std::function<void(int64_t amount)> pay;
+    AudioId sound;
+    Split split = Split::ByUnit;
+};
+
+std::optional<Route> RouteOf(ItemType type, CurrencyUsePos pos)
+{
+    using enum ItemType;
+    CurrencyManager* currency = CurrencyManager::Instance();
+    const auto placeAfter = [type](ItemType first) { return IndexOf(type) - IndexOf(first); };
+
+    switch (type) {
+    case Gold:
+        return Route{[=](int64_t amount) { currency->ChangeGold(amount, pos); }, AudioId::GoldDrop, Split::Tenths};
+    case Heart:
+        return Route{[=](int64_t amount) { currency->ChangeHeart(Saturate<int32_t>(amount)); }, AudioId::HeartDrop};
+    case Ticket:
+        return Route{[=](int64_t amount) { currency->ChangeTicket(Saturate<int32_t>(amount)); }, AudioId::HeartDrop};
+    case HeartTime:
+        return Route{[=](int64_t amount) { currency->ChangeHeartEndlessTime(amount); }, AudioId::HeartDrop,
+                     Split::FiveIcons};
+    case BoosterTime:
+    case BoosterJump:
+    case BoosterArea:
+        return Route{[=, index = BoosterIndex(placeAfter(BoosterTime))](int64_t amount) {
+                         currency->ChangeNumbBooster(index, Saturate<int32_t>(amount), pos);
+                     },
+                     AudioId::BoosterDrop};
+    case BoosterPreX2Ticket:
+    case BoosterPreTime:
+    case BoosterPreJump:
+        return Route{[=, index = BoosterPreIndex(placeAfter(BoosterPreX2Ticket))](int64_t amount) {
+                         currency->ChangeNumbBoosterPre(index, Saturate<int32_t>(amount), pos);
+                     },
+                     AudioId::BoosterDrop};
+    default: return std::nullopt;
+    }
+}
+
+// The last icon carries whatever the others leave, so the shares always add up.
+std::vector<int64_t> SharesOf(int64_t amount, Split split)
+{
+    const int64_t count = split == Split::FiveIcons ? 5
+                        : split == Split::Tenths    ? MostIcons
+                                                    : std::min(amount, MostIcons);
+    const int64_t share = amount / (split == Split::ByUnit ? count : MostIcons);
+    std::vector<int64_t> shares(count, share);
+    shares.back() = amount - share * (count - 1);
+    return shares;
+}
+
+void FlyTo(Vec3 target, std::string_view icon, const Route& route, int64_t amount)
+{
+    DropItemController& drops = *DropItemController::Instance();
+    if (route.sound == AudioId::BoosterDrop && amount == 1)
+        return drops.DropItem(icon, drops.dropArea.WorldPosition(), target, route.sound, 0,
+                              [pay = route.pay] { pay(1); });
+
+    float delay = 0;
+    for (const int64_t share : SharesOf(amount, route.split)) {
+        drops.DropItem(icon, target, route.sound, delay, [pay = route.pay, share] { pay(share); });
+        delay += DropItemController::Stagger;
+    }
+}
+
+}
+
+void GrantReward(const RewardItemDbModel& item, std::string_view icon, CurrencyUsePos pos, bool showDrop)
+{
+    if (item.type == ItemType::RemoveAds) {
+        ShopManager::Instance()->UnlockRemoveADs();
+        if (showDrop)
+            OpenPopup<PopupUnlockRemoveADsCtrl>();
+        return;
+    }
+
+    const std::optional<Route> route = RouteOf(item.type, pos);
+    if (!route || item.value < 1)
+        return;
+    if (!showDrop)
+        return route->pay(item.value);
+
+    // Endless hearts show their own icon in a cell, but fly as hearts.
+    if (item.type == ItemType::HeartTime)
+        icon = GameManager::Instance()->configModel.GetRewardItemConfig(ItemType::Heart)->icon;
+
+    DropItemController& drops = *DropItemController::Instance();
+    if (const auto target = FindRewardTarget(drops.GetObject().GetScene().Root(), item.type))
+        return FlyTo(*target, icon, *route, item.value);
+
+    drops.DropItemToBag(icon, route->sound,
+                        item.type == ItemType::Gold ? DropItemController::MostInBurst : Saturate<int>(item.value));
+    route->pay(item.value);
+}
+
+}

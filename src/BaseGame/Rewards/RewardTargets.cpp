@@ -1,0 +1,57 @@
+#include "BaseGame/Rewards/RewardTargets.h"
+
+#include "BaseGame/Rewards/RewardScreen.h"
+
+namespace YmoGames::Mivora::inline BaseGame {
+
+namespace {
+
+using enum ScreenKind;
+
+// While that screen shows, icons fly to that part of it. An empty part sends them into the bag.
+struct Choice {
+    ScreenKind screen;
+    std::string_view part;
+    // The screen that has the part, where that is another.
+    std::optional<ScreenKind> holder;
+};
+
+// The first choice whose screen shows is the one that counts.
+std::vector<Choice> ChoicesFor(ItemType type)
+{
+    switch (type) {
+    case ItemType::Gold:
+        return {{ShopGoldPopup, "iconGoldPos"},
+                {EventSpinPopup, "iconGoldStatus"},
+                {ShopTab, "iconGoldPos"},
+                {MapTab, "iconGoldPos"},
+                {Level, "iconGoldPos", MapTab}};
+    case ItemType::Heart:
+    case ItemType::HeartTime:
+        return {
+            {ShopGoldPopup, "iconHeartPos"}, {EventSpinPopup, ""}, {ShopTab, "iconHeartPos"}, {MapTab, "iconHeartPos"}};
+    case ItemType::Ticket: return {{ShopGoldPopup, "iconTicketPos"}, {ShopTab, "iconTicketPos"}};
+    case ItemType::BoosterTime: return {{ShopGoldPopup, ""}, {Level, "iconBoosterTimePos"}};
+    case ItemType::BoosterJump: return {{ShopGoldPopup, ""}, {Level, "iconBoosterJumpPos"}};
+    case ItemType::BoosterArea: return {{ShopGoldPopup, ""}, {Level, "iconBoosterAreaPos"}};
+    default: return {};
+    }
+}
+
+}
+
+std::optional<Vec3> FindRewardTarget(const Object& root, ItemType type)
+{
+    for (const Choice& choice : ChoicesFor(type)) {
+        const RewardScreen* screen = RewardScreen::Find(root, choice.screen);
+        if (!screen || !screen->IsShown())
+            continue;
+
+        const RewardScreen* holder = choice.holder ? RewardScreen::Find(root, *choice.holder) : screen;
+        const bool isOfUse = holder && !choice.part.empty() && (holder->kind != Level || holder->isLevelRunning);
+        return isOfUse ? holder->PositionOf(choice.part) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+}

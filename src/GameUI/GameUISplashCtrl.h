@@ -1,0 +1,26 @@
+#pragma once
+
+#include "BaseGame/Common/CallbackRegistry.h"
+#include "BaseGame/Common/Singleton.h"
+#include "Engine/UI/Slider.h"
+#include "Engine/UI/Text.h"
+
+namespace YmoGames::Mivora::inline GameUI {
+
+// The screen that shows while the game starts. Its one picture stretches to every shape of window.
+class GameUISplashCtrl final : public Singleton<GameUISplashCtrl> {
+public:
+    using Singleton::Singleton;
+
+    Slider& sliderLoading = Bind<Slider>("sliderLoading");
+    Text& txtUserId = Bind<Text>("txtUserId");
+
+    void SetActive(bool shown) const { SetVisible(shown); }
+    void SetActive(bool shown, float seconds, Action callback = {});
+    bool IsActive() const { return GetObject().IsActiveSelf(); }
+
+private:
+    Widget& _objTab = Sibling<Widget>();
+};
+
+}

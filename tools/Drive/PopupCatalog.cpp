@@ -1,0 +1,71 @@
+#include "Drive/PopupCatalog.h"
+
+#include "BaseGame/Localization/PopupLanguageCtrl.h"
+#include "Features/Profile/PopupProfileCtrl.h"
+#include "Features/Profile/ProfileManager.h"
+#include "Features/Shop/PopupUnlockRemoveADsCtrl.h"
+#include "GameUI/GameUIController.h"
+#include "GameUI/Popup/PopupNetworkErrorCtrl.h"
+#include "GameUI/Popup/PopupNewVersionCtrl.h"
+#include "GameUI/Popup/PopupReplaceCloudDataCtrl.h"
+#include "GameUI/Popup/PopupRewardInfoCtrl.h"
+#include "GameUI/Popup/PopupSaveDataCtrl.h"
+#include "GameUI/PopupController.h"
+#include "Gameplay/GameplayManager.h"
+
+namespace YmoGames::Mivora::Drive {
+
+namespace {
+
+using Entry = std::pair<const std::string, std::function<void()>>;
+
+template<typename T>
+Entry Plain()
+{
+    return {ClassName<T>(), [] { OpenPopup<T>(); }};
+}
+
+void OpenNetworkError()
+{
+    OpenPopupUnder<PopupNetworkErrorCtrl>(GameUIController::Instance()->uiViewFullSizePopup);
+}
+
+void OpenCloudConflict()
+{
+    OpenPopup<PopupReplaceCloudDataCtrl>(ProfileManager::Instance()->dataModel.ToCloudModel(),
+                                         GameplayManager::Instance()->dataModel.ToCloudModel());
+}
+
+void OpenRewardInfo()
+{
+    PopupController& popups = *PopupController::Instance();
+    const RewardList sample{{ItemType::Gold, 250}, {ItemType::HeartTime, 1800}, {ItemType::BoosterJump, 2}};
+    popups.OpenPopupRewardInfo(sample, popups.popupLocation.WorldPosition(), AnchorPos::Center);
+}
+
+}
+
+const std::map<std::string, std::function<void()>, std::less<>>& PopupCatalog()
+{
+    static const std::map<std::string, std::function<void()>, std::less<>> Catalog{
+        Plain<PopupLanguageCtrl>(),
+        Plain<PopupNewVersionCtrl>(),
+        Plain<PopupProfileCtrl>(),
+        Plain<PopupSaveDataCtrl>(),
+        Plain<PopupUnlockRemoveADsCtrl>(),
+        {ClassName<PopupNetworkErrorCtrl>(), OpenNetworkError},
+        {ClassName<PopupReplaceCloudDataCtrl>(), OpenCloudConflict},
+        {ClassName<PopupRewardInfoCtrl>(), OpenRewardInfo},
+    };
+    return Catalog;
+}
+
+std::vector<std::string> OpenPopupNames()
+{
+    std::vector<std::string> names;
+    GameUIController::Instance()->GetObject().ForEach<Popup>(
+        [&](const Popup& popup) { names.push_back(UnqualifiedName(typeid(popup))); });
+    return names;
+}
+
+}

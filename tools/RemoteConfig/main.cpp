@@ -1,0 +1,27 @@
+#include "App/CommandLine.h"
+#include "BaseGame/Database/ConfigAsset.h"
+#include "BaseGame/Firebase/RemoteConfigModel.h"
+#include "BaseGame/IaaIap/ADsCfModel.h"
+#include "BaseGame/Models/GameCfModel.h"
+#include "Features/Currency/CurrencyCfModel.h"
+#include "Gameplay/Models/GameplayCfModel.h"
+#include "Tutorial/TutorialCfModel.h"
+
+int main(int argc, char** argv)
+{
+    using namespace YmoGames;
+    using namespace YmoGames::Mivora;
+
+    CommandLine commandLine(
+        "mivora-remote-config", "",
+        "Prints the game's default tuning. Save it as remote_config.json in the services folder and edit it.");
+    bool isIndented = false;
+    commandLine.AddFlag("--indent", "one value a line, for editing by hand", isIndented);
+    return commandLine.Run({argv, argv + argc}, [&] {
+        const Assets assets(Assets::DefaultRoot());
+        RemoteConfigModel defaults;
+        defaults.UpdateLocalRemoteConfig(LoadConfig<GameCfModel>(assets, "game"), {}, {}, {}, {});
+        const std::string exported = defaults.ExportToJson();
+        fmt::print("{}\n", isIndented ? Json::Parse(exported)->DumpIndented() : exported);
+    });
+}
