@@ -87,8 +87,8 @@ TEST_F(GlProgramTest, TheSameScriptAndSeedGiveTheSamePicture)
     int run = 0;
     const auto take = [&](int seed) {
         const std::string command = fmt::format(
-            "mivora-drive --seed {0} --data-dir data{1} --services-dir services --config-dir config", seed, ++run);
-        EXPECT_EQ(Run(command, "monkey 3\nshot picture.png\n").status, 0);
+            "mivora-drive --seed {0} --data-dir data{1} --services-dir services{1} --config-dir config", seed, ++run);
+        EXPECT_EQ(Run(command, "open PopupProfileCtrl\nmonkey 3\nshot picture.png\n").status, 0);
         return ReadRequiredFile(home.Path() / "picture.png");
     };
     const std::string first = take(7);

@@ -1,0 +1,133 @@
+#include "BaseGame/Rewards/RewardScreen.h"
+#include "Drive/Survey.h"
+#include "GameUI/DropItemController.h"
+#include "Support/GameFixture.h"
+
+namespace YmoGames::Tests {
+
+namespace {
+
+class RewardTest : public GameFixture {
+protected:
+    void SetUp() override { Start(); }
+
+    Object& ShowCounters(std::string_view screen)
+    {
+        return Build(fmt::format("<PopupStatusCtrl rewardScreen='{}'/>", screen));
+    }
+    static void Claim(ItemType type, int64_t value) { Manager().ClaimItem({{type, value}}, CurrencyUsePos::mail_box); }
+
+    // The steps by which a balance grows while the icons of one item land.
+    std::vector<int64_t> Arrivals(ItemType type, int64_t value, const std::function<int64_t()>& balance)
+    {
+        std::vector<int64_t> steps;
+        int64_t last = balance();
+        Claim(type, value);
+        for (int frame = 0; frame < 180; ++frame, driver->Step()) {
+            if (balance() != last)
+                steps.push_back(balance() - std::exchange(last, balance()));
+        }
+        return steps;
+    }
+};
+
+}
+
+TEST_F(RewardTest, IconsPayTheirSharesAsTheyLand)
+{
+    ShowCounters("ShopTab");
+    const CurrencyDbModel& data = Wallet().dataModel;
+    Wallet().ChangeHeartEndlessTime(1000);
+
+    EXPECT_THAT(Arrivals(ItemType::Gold, 505, [&] { return data.gold; }),
+                ElementsAre(50, 50, 50, 50, 50, 50, 50, 50, 50, 55));
+    EXPECT_THAT(Arrivals(ItemType::Ticket, 3, [&] { return data.ticket; }), ElementsAre(1, 1, 1));
+    EXPECT_THAT(Arrivals(ItemType::Ticket, 25, [&] { return data.ticket; }), ElementsAre(2, 2, 2, 2, 2, 2, 2, 2, 2, 7));
+    EXPECT_THAT(Arrivals(ItemType::HeartTime, 3600, [&] { return data.heartEndlessTime; }),
+                ElementsAre(360, 360, 360, 360, 2160));
+    EXPECT_EQ(TextOf("txtCurGold"), "505");
+    EXPECT_EQ(Events("coin_earn").back(), R"({"placement":"mail_box","level":"1","value":55})");
+}
+
+TEST_F(RewardTest, WithoutACounterOnScreenTheBagPaysAtOnce)
+{
+    ShowCounters("MapTab");
+    Claim(ItemType::Ticket, 25);
+    Claim(ItemType::BoosterPreTime, 2);
+    Claim(ItemType::BoosterJump, 1);
+    EXPECT_EQ(Wallet().dataModel.ticket, 25);
+    EXPECT_EQ(Wallet().GetNumbBoosterPre(BoosterPreIndex::Time), 3);
+    EXPECT_EQ(Wallet().GetNumbBooster(BoosterIndex::Jump), 3);
+
+    Wait(1);
+    EXPECT_TRUE(IsShown("dstPosBag"));
+    Wait(2);
+    EXPECT_FALSE(IsShown("dstPosBag") || IsShown("dropItem"));
+}
+
+TEST_F(RewardTest, InALevelBoostersFlyToTheirButtonsInBoundedNumbers)
+{
+    ShowCounters("MapTab").SetActive(false);
+    Build("<Widget rewardScreen='Level'><Widget name='iconBoosterJumpPos'/></Widget>")
+        .Get<RewardScreen>()
+        ->isLevelRunning = true;
+
+    const auto steps =
+        Arrivals(ItemType::BoosterJump, 1'000'003, [] { return Wallet().GetNumbBooster(BoosterIndex::Jump); });
+    EXPECT_EQ(steps.size(), 10u);
+    EXPECT_EQ(Wallet().GetNumbBooster(BoosterIndex::Jump), 2 + 1'000'003);
+    EXPECT_EQ(Arrivals(ItemType::Gold, 100, [] { return Wallet().dataModel.gold; }).size(), 10u)
+        << "to the hidden map tab's counter";
+}
+
+TEST_F(RewardTest, NothingIsGrantedOrFlownForNonsense)
+{
+    ShowCounters("ShopTab");
+    const Json before = WriteJson(Wallet().dataModel);
+    for (const bool showDrop : {true, false})
+        Manager().ClaimItem({{ItemType::Gold, -5},
+                             {ItemType::BoosterTime, 0},
+                             {ItemType::StarPoint, 9},
+                             {ItemType(77), 9},
+                             {ItemType::SkinChair, 999}},
+                            CurrencyUsePos::mail_box, showDrop);
+    Wait(0.7);
+    EXPECT_FALSE(IsShown("dropItem"));
+    Wait(3);
+    EXPECT_EQ(WriteJson(Wallet().dataModel), before);
+}
+
+TEST_F(RewardTest, WhatIsInTheAirIsPaidOnceWhenTheGameIsLeftOrEnded)
+{
+    ShowCounters("ShopTab");
+    Claim(ItemType::Gold, 505);
+    Wait(1.8);
+    driver->SetBackground(true);
+    EXPECT_EQ(ReadRecord("CurrencyDbModel")["gold"], Json(505));
+
+    driver->SetBackground(false);
+    Wait(3);
+    Claim(ItemType::Gold, 95);
+    DropItemController::Instance()->DropItemToBag("coin", AudioId::GoldDrop, 3, [] { Wallet().ChangeTicket(1); });
+    Quit();
+    EXPECT_EQ(ReadRecord("CurrencyDbModel")["gold"], Json(600));
+    EXPECT_EQ(ReadRecord("CurrencyDbModel")["ticket"], Json(1));
+}
+
+TEST_F(RewardTest, AFlightLandsOnItsTargetOnTime)
+{
+    bool hasLanded = false;
+    DropItemController::Instance()->DropItem("coin", {200, 300, 0}, AudioId::GoldDrop, 0.3f, [&] { hasLanded = true; });
+    Wait(1.8 - Drive::Driver::FrameTime);
+    EXPECT_FALSE(hasLanded);
+    EXPECT_THAT(audio.played, Contains("GoldDrop"));
+    driver->Step();
+    EXPECT_TRUE(hasLanded);
+
+    const auto seen = Drive::Survey(driver->GetRuntime());
+    EXPECT_NEAR(
+        glm::distance(std::ranges::find(seen, "dropItem", &Drive::SeenWidget::name)->pixels.Center(), Vec2(100, 150)),
+        0, 0.1f);
+}
+
+}

@@ -1,0 +1,54 @@
+#include "Features/Shop/ShopManager.h"
+#include "Support/GameFixture.h"
+
+namespace YmoGames::Tests {
+
+namespace {
+
+class ShopTest : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        Start();
+        Store().configModel = {
+            .listShopPack = {{.index = 4, .sku = PackSku::starterpack3, .limit = 1, .existTime = 100}},
+            .listGoldPack = {{.sku = PackSku::goldpack0, .bonus = 500, .reward = 1000}},
+            .listSpecialPack = {{.index = 0, .sku = PackSku::SpecialPackFree},
+                                {.index = 1, .sku = PackSku::specialpack0}},
+        };
+        Store().RepairData();
+    }
+
+    static ShopManager& Store() { return *ShopManager::Instance(); }
+};
+
+}
+
+TEST_F(ShopTest, PacksAreTakenUpToTheirLimitAndABonusComesOnce)
+{
+    EXPECT_TRUE(Store().StaterPackIsExisted());
+    EXPECT_TRUE(Store().BuyShopPack(4));
+    EXPECT_FALSE(Store().BuyShopPack(4));
+    EXPECT_FALSE(Store().StaterPackIsExisted());
+
+    Store().BuyGoldPack(0);
+    Store().BuyGoldPack(0);
+    EXPECT_EQ(Wallet().dataModel.gold, 2500);
+}
+
+TEST_F(ShopTest, TheSpecialCycleStartsOverOnlyWhileThePlayerLooks)
+{
+    EXPECT_TRUE(Store().BuySpecialPack(0));
+    EXPECT_FALSE(Store().BuySpecialPack(0));
+    driver->MoveClock(ShopManager::SpecialPackCycle);
+    Wait(2);
+    EXPECT_FALSE(Store().notifySpecialPack);
+
+    const Tracked popup;
+    Store().specialShop = popup;
+    Wait(1.1);
+    EXPECT_TRUE(Store().notifySpecialPack);
+    EXPECT_NEAR(Store().dataModel.specialPackStartTime, driver->Now(), 2);
+}
+
+}
