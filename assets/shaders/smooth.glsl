@@ -1,6 +1,6 @@
-// A pixel that differs from a neighbour both beside and above or below it stands on a stair of an edge. Leaning its one
-// filtered sample towards those neighbours rounds the stair off. The world keeps its brightness in alpha, because
-// single channels are what a software renderer fetches cheaply.
+// A pixel that differs both from the one above it and from one beside it is the corner of a stair in an edge, and is
+// blended with the one above. That is the fewest fetches that reach edges of every slope, and fetches are what a software
+// renderer pays for; for the same reason the world keeps its brightness in alpha.
 
 #ifdef VERTEX
 
@@ -13,27 +13,23 @@ void main()
 #else
 
 const float LeastContrast = 0.06;
-const float Lean = 0.23;
 
 uniform sampler2D world;
-// Width and height, and their reciprocals.
-uniform vec4 size;
+uniform vec2 size;
 
 out vec4 fragment;
 
-#define BRIGHTNESS(x, y) texelFetchOffset(world, pixel, 0, ivec2(x, y)).a
-
 void main()
 {
-    ivec2 pixel = ivec2(clamp(gl_FragCoord.xy, vec2(1.0), size.xy - 2.0));
+    ivec2 pixel = ivec2(clamp(gl_FragCoord.xy, vec2(1.0, 0.0), size - 1.5));
+    vec4 own = texelFetch(world, pixel, 0);
+    vec4 above = texelFetchOffset(world, pixel, 0, ivec2(0, 1));
+    float left = texelFetchOffset(world, pixel, 0, ivec2(-1, 0)).a;
+    float right = texelFetchOffset(world, pixel, 0, ivec2(1, 0)).a;
 
-    float own = BRIGHTNESS(0, 0);
-    vec2 ahead = abs(vec2(BRIGHTNESS(1, 0), BRIGHTNESS(0, 1)) - own);
-    vec2 behind = abs(vec2(BRIGHTNESS(-1, 0), BRIGHTNESS(0, -1)) - own);
-    vec2 contrast = max(ahead, behind);
-    float stair = min(contrast.x, contrast.y) / max(max(contrast.x, contrast.y), LeastContrast);
-
-    fragment = vec4(texture(world, (gl_FragCoord.xy + sign(ahead - behind) * stair * Lean) * size.zw).rgb, 1.0);
+    float sideways = max(abs(left - own.a), abs(right - own.a));
+    float stair = min(sideways / max(abs(above.a - own.a), LeastContrast), 1.0);
+    fragment = vec4(mix(own.rgb, above.rgb, 0.5 * stair), 1.0);
 }
 
 #endif

@@ -75,11 +75,11 @@ TEST_F(WorldTest, CopiesShareADrawAndMergedPartsDropOutWhenTheyGo)
         <Node name="b" tint="#00FF00" at="3 0 0"><Box size="1"/></Node>
         <Node name="c"><Box size="2"/></Node>
     </Node>)");
-    EXPECT_EQ(DrawList(root).solid.size(), 2u);
+    EXPECT_EQ(DrawList(root).still.solid.size(), 2u);
 
     const auto mergedVolume = [&] {
         const DrawList list(root);
-        return list.solid.size() == 1 ? VolumeOf(*list.solid[0].mesh) : -1;
+        return list.still.solid.size() == 1 ? VolumeOf(*list.still.solid[0].mesh) : -1;
     };
     StaticBatch::Combine(root);
     EXPECT_NEAR(mergedVolume(), 10, 1e-3f);

@@ -1,6 +1,7 @@
 #include "App/CommandLine.h"
 #include "Bench/CrowdScene.h"
 #include "Engine/Audio/SilentAudioOutput.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/Window.h"
 
@@ -15,10 +16,24 @@ using SteadyClock = std::chrono::steady_clock;
 
 constexpr PixelSize ScreenSize{720, 1280};
 constexpr int Frames = 600;
+constexpr float PanStep = 1e-4f;
 
 double MillisecondsSince(SteadyClock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
+}
+
+void Report(std::string_view situation, const std::function<void()>& runFrame, const FrameStats& stats)
+{
+    std::vector<double> times;
+    for (int frame = 0; frame < Frames; ++frame) {
+        const auto start = SteadyClock::now();
+        runFrame();
+        times.push_back(MillisecondsSince(start));
+    }
+    std::ranges::sort(times);
+    fmt::print("{:<14} median {:5.2f} ms, 99th percentile {:5.2f} ms, {:2} draw calls, {} triangles\n", situation,
+               times[Frames / 2], times[Frames * 99 / 100], stats.drawCalls, stats.triangles);
 }
 
 // A frame's time runs until the driver has finished its last pixel.
@@ -42,21 +57,20 @@ void Measure(const std::string& scene, const std::string& picture)
         renderer.Finish();
     };
     runFrame();
-    fmt::print("first frame      {:6.0f} ms\n", MillisecondsSince(launch));
+    fmt::print("first frame    {:.0f} ms\n", MillisecondsSince(launch));
 
-    std::vector<double> times;
-    for (int frame = 0; frame < Frames; ++frame) {
-        const auto start = SteadyClock::now();
-        runFrame();
-        times.push_back(MillisecondsSince(start));
-    }
-    std::ranges::sort(times);
-    fmt::print("median frame     {:6.2f} ms\n99th percentile  {:6.2f} ms\n", times[Frames / 2],
-               times[Frames * 99 / 100]);
-    fmt::print("draw calls       {:6}\ntriangles        {:6}\n", stats.drawCalls, stats.triangles);
-
+    Report("steady", runFrame, stats);
     if (!picture.empty())
         renderer.Capture(ScreenSize).SavePng(picture);
+
+    // The worst case: nothing stands still on screen, so nothing can be kept from the last frame.
+    if (const Camera* camera = Camera::Main(runtime.scene)) {
+        const auto pan = [&] {
+            camera->GetObject().position.x += PanStep;
+            runFrame();
+        };
+        Report("camera moving", pan, stats);
+    }
 }
 
 }

@@ -3,6 +3,7 @@
 #include "Engine/Render/Material.h"
 #include "Engine/Render/Outline.h"
 #include "Engine/Render/StaticBatch.h"
+#include "Engine/Tween/Animator.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Widget.h"
 
@@ -11,6 +12,12 @@
 #include <algorithm>
 
 namespace YmoGames::inline Engine {
+
+namespace {
+
+constexpr float GroundHeight = 0.05f;
+
+}
 
 DrawList::DrawList(const Object& root)
 {
@@ -31,12 +38,18 @@ void DrawList::Visit(const Object& object, Inherited state)
     if (const auto* outline = object.Get<Outline>(); outline && outline->enabled)
         state.highlight = Vec4(outline->color.r, outline->color.g, outline->color.b, 1) * 255.f;
 
+    const auto* animator = object.Get<Animator>();
+    state.isMoving |= state.isPartlyFilled || state.highlight.a > 0 || (animator && animator->IsMoving());
+
     if (auto* batch = object.Get<StaticBatch>())
         Add(batch->CurrentMesh(), state);
     if (const auto* renderer = object.Get<MeshRenderer>(); renderer && !renderer->mergedInto)
         Add(renderer->mesh, state);
-    if (const auto* graphic = object.Get<Graphic>())
-        flat.push_back({graphic, state.transform});
+    if (const auto* graphic = object.Get<Graphic>()) {
+        Layer& layer = state.isMoving || graphic->IsMoving() ? moving : still;
+        (state.transform[3].y < GroundHeight ? layer.flatOnGround : layer.flatAbove)
+            .push_back({graphic, state.transform});
+    }
 
     for (const auto& child : object.Children())
         Visit(*child, state);
@@ -47,7 +60,8 @@ void DrawList::Add(const std::shared_ptr<const Mesh>& mesh, const Inherited& sta
     if (mesh->indices.empty())
         return;
 
-    auto& groups = state.isPartlyFilled ? partlyFilled : state.highlight.a > 0 ? outlined : solid;
+    Layer& layer = state.isMoving ? moving : still;
+    auto& groups = state.isPartlyFilled ? layer.partlyFilled : state.highlight.a > 0 ? layer.outlined : layer.solid;
     auto group = std::ranges::find(groups, mesh, &Group::mesh);
     if (group == groups.end())
         group = groups.insert(group, {mesh});

@@ -20,11 +20,15 @@ public:
         Vec4 material;
         // Alpha is 0 without an outline.
         Pixel highlight;
+
+        bool operator==(const Instance&) const = default;
     };
 
     struct Group {
         std::shared_ptr<const Mesh> mesh;
         std::vector<Instance> instances;
+
+        bool operator==(const Group&) const = default;
     };
 
     struct FlatItem {
@@ -32,18 +36,28 @@ public:
         Mat4 transform;
     };
 
+    // Groups stand in the order in which the scene first shows their mesh.
+    struct Layer {
+        std::vector<Group> solid;
+        std::vector<Group> outlined;
+        std::vector<Group> partlyFilled;
+        // Shadows lie on the ground, and are drawn before the outlines that stand on them.
+        std::vector<FlatItem> flatOnGround;
+        std::vector<FlatItem> flatAbove;
+    };
+
     explicit DrawList(const Object& root);
 
-    // Groups stand in the order in which the scene first shows their mesh.
-    std::vector<Group> solid;
-    std::vector<Group> outlined;
-    std::vector<Group> partlyFilled;
-    std::vector<FlatItem> flat;
+    // What is being animated, outlined or revealed is moving. The rest will most likely look the same on the next
+    // frame.
+    Layer still;
+    Layer moving;
 
 private:
     struct Inherited {
         Mat4 transform{1};
         Vec4 material;
+        bool isMoving = false;
         bool isPartlyFilled = false;
         Pixel highlight{0};
     };

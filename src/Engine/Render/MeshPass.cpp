@@ -4,6 +4,14 @@
 
 namespace YmoGames::inline Engine {
 
+namespace {
+
+// A flush lets a software renderer fill pixels on its other cores while this one goes on with vertices. Waking them has
+// a price, so it is only done for this much work.
+constexpr size_t TrianglesPerFlush = 14'000;
+
+}
+
 MeshPass::Uploaded::Uploaded(const Mesh& mesh)
 {
     using Vertex = Mesh::Vertex;
@@ -26,32 +34,20 @@ MeshPass::Uploaded::Uploaded(const Mesh& mesh)
         glVertexAttribDivisor(location, 1);
 }
 
-void MeshPass::Draw(const DrawList& list, const WorldView& view, FrameStats& stats)
+void MeshPass::DrawSolid(const DrawList::Layer& layer, const WorldView& view, FrameStats& stats)
 {
     std::erase_if(_meshes, [](const auto& entry) { return entry.first.expired(); });
-    const auto draw = [&](const auto& groups, Style style) { DrawGroups(groups, style, view, stats); };
+    _flushedTriangles = stats.triangles;
+    DrawGroups(layer.solid, Style::Solid, view, stats);
+    DrawGroups(layer.partlyFilled, Style::BelowFill, view, stats);
+}
 
-    glDisable(GL_BLEND);
-    glEnable(GL_CULL_FACE);
-    glFrontFace(GL_CW);
-    draw(list.solid, Style::Solid);
-    draw(list.partlyFilled, Style::BelowFill);
-
-    // The swollen hull leaves no depth behind at first, so the model covers all of it but the rim. It does afterwards,
-    // to keep shadows off that rim.
-    glDepthMask(GL_FALSE);
-    draw(list.outlined, Style::Hull);
-    glDepthMask(GL_TRUE);
-    draw(list.outlined, Style::Solid);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glCullFace(GL_FRONT);
-    draw(list.outlined, Style::Hull);
-    glCullFace(GL_BACK);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-
-    glEnable(GL_BLEND);
-    glDepthMask(GL_FALSE);
-    draw(list.partlyFilled, Style::AboveFill);
+// The swollen hull leaves no depth behind, so its model covers all of it but the rim.
+void MeshPass::DrawOutlinesAndGhosts(const DrawList::Layer& layer, const WorldView& view, FrameStats& stats)
+{
+    DrawGroups(layer.outlined, Style::Hull, view, stats);
+    DrawGroups(layer.outlined, Style::Solid, view, stats);
+    DrawGroups(layer.partlyFilled, Style::AboveFill, view, stats);
 }
 
 void MeshPass::DrawGroups(const std::vector<DrawList::Group>& groups, Style style, const WorldView& view,
@@ -59,6 +55,11 @@ void MeshPass::DrawGroups(const std::vector<DrawList::Group>& groups, Style styl
 {
     if (groups.empty())
         return;
+
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    glDepthMask(style == Style::Solid || style == Style::BelowFill);
+    (style == Style::AboveFill ? glEnable : glDisable)(GL_BLEND);
 
     const Gl::Program& program = ProgramFor(style);
     const Vec3 toViewer = -glm::normalize(Vec3(view.camera.GetObject().WorldMatrix()[2]));
@@ -77,8 +78,10 @@ void MeshPass::DrawGroups(const std::vector<DrawList::Group>& groups, Style styl
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(mesh->indices.size()), GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(instances.size()));
         stats.CountDraw(mesh->indices.size() / 3 * instances.size());
-        // A software renderer can now fill these pixels on other cores while this one does the next vertices.
-        glFlush();
+        if (stats.triangles - _flushedTriangles > TrianglesPerFlush) {
+            glFlush();
+            _flushedTriangles = stats.triangles;
+        }
     }
 }
 

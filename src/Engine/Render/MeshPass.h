@@ -17,7 +17,8 @@ public:
     {
     }
 
-    void Draw(const DrawList& list, const WorldView& view, FrameStats& stats);
+    void DrawSolid(const DrawList::Layer& layer, const WorldView& view, FrameStats& stats);
+    void DrawOutlinesAndGhosts(const DrawList::Layer& layer, const WorldView& view, FrameStats& stats);
 
 private:
     struct Uploaded {
@@ -36,6 +37,7 @@ private:
     const Gl::Program& ProgramFor(Style style);
 
     std::string _shader;
+    size_t _flushedTriangles = 0;
     std::map<Style, Gl::Program> _programs;
     std::map<std::weak_ptr<const Mesh>, Uploaded, std::owner_less<>> _meshes;
 };

@@ -15,6 +15,7 @@ public:
     size_t Count() const { return _particles.size(); }
 
     void Paint(Painter& painter) const override;
+    bool IsMoving() const override { return true; }
 
 private:
     struct Particle {

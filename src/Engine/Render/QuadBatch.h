@@ -17,6 +17,8 @@ struct QuadBatch {
         float sharpness;
         float threshold;
         float greyness;
+
+        bool operator==(const Vertex&) const = default;
     };
 
     struct Run {

@@ -2,15 +2,10 @@
 
 #include "Engine/Audio/SilentAudioOutput.h"
 #include "Engine/Core/Error.h"
-#include "Engine/Render/Atlas.h"
-#include "Engine/Render/Camera.h"
-#include "Engine/Render/MeshPass.h"
 #include "Engine/Render/Painter.h"
-#include "Engine/Render/QuadPass.h"
 #include "Engine/Render/SmoothingPass.h"
-#include "Engine/Render/WorldTarget.h"
+#include "Engine/Render/WorldRenderer.h"
 #include "Engine/Runtime.h"
-#include "Engine/UI/Graphic.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
 
@@ -72,20 +67,22 @@ public:
     FrameStats Draw(Runtime& runtime)
     {
         const PixelSize size = runtime.canvas.Pixels();
-        const Camera* camera = Camera::Main(runtime.scene);
         const DrawList world(runtime.scene.Root());
-        PaintAll(runtime.canvas, world, camera);
+        std::optional<WorldView> view;
+        if (const Camera* camera = Camera::Main(runtime.scene))
+            view.emplace(WorldView{*camera, size, false});
+        PaintAll(runtime.canvas, world, view);
 
         FrameStats stats;
-        if (camera)
-            DrawWorld(world, _worldQuads, {*camera, size, false}, _target, stats);
+        if (view)
+            _world.Draw(world, *view, stats);
 
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, size.x, size.y);
         glDisable(GL_DEPTH_TEST);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        if (camera) {
-            _smoothing.Draw(_target.Texture(), size, stats);
+        if (view) {
+            _smoothing.Draw(_world.Texture(), size, stats);
         } else {
             glClearColor(0, 0, 0, 1);
             glClear(GL_COLOR_BUFFER_BIT);
@@ -95,16 +92,14 @@ public:
     }
 
 private:
-    // All painting comes before any drawing, because painting may change the atlas.
-    void PaintAll(const Canvas& canvas, const DrawList& world, const Camera* camera)
+    void PaintAll(const Canvas& canvas, const DrawList& world, const std::optional<WorldView>& view)
     {
         const auto paint = [&] {
-            _worldQuads.Clear();
+            if (view)
+                _world.Paint(world, *view);
             _canvasQuads.Clear();
-            if (camera)
-                PaintWorld(world, *camera, canvas.Pixels(), _worldQuads);
-            Painter painter(_atlas, _canvasQuads,
-                            {glm::ortho(0.f, canvas.Size().x, canvas.Size().y, 0.f), canvas.PixelsPerUnit()});
+            const Mat4 projection = glm::ortho(0.f, canvas.Size().x, canvas.Size().y, 0.f);
+            Painter painter(_atlas, _canvasQuads, {projection, canvas.PixelsPerUnit()});
             canvas.Paint(painter);
         };
 
@@ -116,24 +111,6 @@ private:
             _atlas.Reset(side);
             paint();
         }
-    }
-
-    void PaintWorld(const DrawList& world, const Camera& camera, PixelSize size, QuadBatch& batch)
-    {
-        const Mat4 eye = camera.GetObject().WorldMatrix();
-        Painter painter(_atlas, batch, {camera.ViewProjection(size), camera.PixelsPerUnit(size), eye[0], -eye[1]});
-        for (const auto& [graphic, transform] : world.flat) {
-            painter.state.transform = transform;
-            graphic->Paint(painter);
-        }
-    }
-
-    void DrawWorld(const DrawList& world, const QuadBatch& flat, const WorldView& view, WorldTarget& target,
-                   FrameStats& stats)
-    {
-        target.Begin(view);
-        _meshes.Draw(world, view, stats);
-        _quads.Draw(flat, _atlas.Texture(), view.size, stats);
     }
 
     // The model gets a run of its own, so that taking its picture leaves no trace in the game's.
@@ -148,15 +125,13 @@ private:
         if (!camera)
             throw Error("the model {} has no camera to photograph it with", model);
 
-        const PixelSize filmSize = size * PhotographOversampling;
+        const WorldView view{*camera, size * PhotographOversampling, true};
         const DrawList world(studio.scene.Root());
-        QuadBatch flat;
-        PaintWorld(world, *camera, filmSize, flat);
-
-        WorldTarget film;
+        WorldRenderer film(_atlas, _meshes, _quads);
         FrameStats uncounted;
-        DrawWorld(world, flat, {*camera, filmSize, true}, film, uncounted);
-        return ReadPixels(filmSize).Reduced(size);
+        film.Paint(world, view);
+        film.Draw(world, view, uncounted);
+        return ReadPixels(view.size).Reduced(size);
     }
 
     Assets& _assets;
@@ -164,8 +139,7 @@ private:
     QuadPass _quads;
     MeshPass _meshes;
     SmoothingPass _smoothing;
-    WorldTarget _target;
-    QuadBatch _worldQuads;
+    WorldRenderer _world{_atlas, _meshes, _quads};
     QuadBatch _canvasQuads;
 };
 

@@ -8,7 +8,7 @@ void SmoothingPass::Draw(GLuint world, Vec2 size, FrameStats& stats)
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     program.Use();
-    glUniform4f(program["size"], size.x, size.y, 1 / size.x, 1 / size.y);
+    glUniform2f(program["size"], size.x, size.y);
     glBindTexture(GL_TEXTURE_2D, world);
     glBindVertexArray(_noAttributes);
     glDrawArrays(GL_TRIANGLES, 0, 3);

@@ -1,20 +1,21 @@
 #pragma once
 
+#include "Engine/Core/Color.h"
+#include "Engine/Core/Math.h"
 #include "Engine/Render/Gl.h"
-#include "Engine/Render/WorldView.h"
 
 namespace YmoGames::inline Engine {
 
-// The surface that the world is drawn on before its edges are smoothed. The interface has smooth edges of its own and
-// is drawn straight to the window.
+// A surface with depth that the world is drawn on. Both ways of beginning leave it bound.
 class WorldTarget {
 public:
-    void Begin(const WorldView& view);
+    void Begin(PixelSize size, Color background);
+    void BeginAsCopyOf(const WorldTarget& other);
 
     GLuint Texture() const { return _color; }
 
 private:
-    void Resize(PixelSize size);
+    void Bind(PixelSize size);
 
     PixelSize _size{0};
     Gl::Framebuffer _framebuffer;

@@ -61,6 +61,12 @@ void Animator::SetBool(std::string_view parameter, bool value)
         _setParameters.erase(std::string(parameter));
 }
 
+bool Animator::IsMoving() const
+{
+    const AnimationGraph::Clip& clip = _graph.clips[_clip];
+    return enabled && (_time < _blendTime || (!clip.tracks.empty() && (clip.loops || _time < clip.length)));
+}
+
 void Animator::OnUpdate(float deltaTime)
 {
     if (!enabled)

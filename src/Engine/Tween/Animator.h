@@ -20,6 +20,9 @@ public:
     // Stays set until a transition takes it.
     void SetTrigger(std::string_view parameter) { SetBool(parameter, true); }
 
+    // Whether its pose is going to differ on the next frame.
+    bool IsMoving() const;
+
     std::string_view CurrentClip() const { return _graph.clips[_clip].name; }
 
 private:

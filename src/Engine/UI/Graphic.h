@@ -14,6 +14,9 @@ public:
     // The painter is set to the object's own space.
     virtual void Paint(Painter& painter) const = 0;
 
+    // Whether it looks different from frame to frame by itself.
+    virtual bool IsMoving() const { return false; }
+
     // The size that an "auto" length gives it when it may be that wide.
     virtual Vec2 PreferredSize(float /*width*/) const { return Vec2(0); }
 };

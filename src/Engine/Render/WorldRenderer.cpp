@@ -1,0 +1,59 @@
+#include "Engine/Render/WorldRenderer.h"
+
+#include "Engine/Render/Painter.h"
+#include "Engine/UI/Graphic.h"
+
+namespace YmoGames::inline Engine {
+
+void WorldRenderer::Paint(const DrawList& world, const WorldView& view)
+{
+    PaintItems(world.still.flatOnGround, view, _stillQuads.onGround);
+    PaintItems(world.still.flatAbove, view, _stillQuads.above);
+    PaintItems(world.moving.flatOnGround, view, _movingQuads.onGround);
+    PaintItems(world.moving.flatAbove, view, _movingQuads.above);
+}
+
+void WorldRenderer::Draw(const DrawList& world, const WorldView& view, FrameStats& stats)
+{
+    // On screen alpha is brightness. Flat things have soft edges already, and leave that of what is beneath them alone.
+    Color background = view.camera.background;
+    if (view.isTransparent) {
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+        background.a = background.g;
+    }
+
+    Likeness likeness{view.size,         view.camera.ViewProjection(view.size), view.camera.light,         background,
+                      world.still.solid, _stillQuads.onGround.vertices,         _stillQuads.above.vertices};
+    if (likeness != _kept) {
+        _kept = std::move(likeness);
+        _still.Begin(view.size, background);
+        DrawLayer(world.still, _stillQuads, view, stats);
+    }
+    _frame.BeginAsCopyOf(_still);
+    DrawLayer(world.moving, _movingQuads, view, stats);
+}
+
+void WorldRenderer::PaintItems(const std::vector<DrawList::FlatItem>& items, const WorldView& view, QuadBatch& batch)
+{
+    const Mat4 eye = view.camera.GetObject().WorldMatrix();
+    batch.Clear();
+    Painter painter(_atlas, batch,
+                    {view.camera.ViewProjection(view.size), view.camera.PixelsPerUnit(view.size), eye[0], -eye[1]});
+    for (const auto& [graphic, transform] : items) {
+        painter.state.transform = transform;
+        graphic->Paint(painter);
+    }
+}
+
+void WorldRenderer::DrawLayer(const DrawList::Layer& layer, const LayerQuads& quads, const WorldView& view,
+                              FrameStats& stats)
+{
+    _meshes.DrawSolid(layer, view, stats);
+    _quads.Draw(quads.onGround, _atlas.Texture(), view.size, stats);
+    _meshes.DrawOutlinesAndGhosts(layer, view, stats);
+    _quads.Draw(quads.above, _atlas.Texture(), view.size, stats);
+}
+
+}
