@@ -96,17 +96,7 @@ void AdMaxClient::SetShown(AdFormat format, bool show)
 
 void AdMaxClient::AdMaxOnAdRevenuePaidEvent(const Platform::AdImpression& impression)
 {
-    const Platform::EventParameters forAnalytics{
-        {"ad_platform", "applovin"},
-        {"ad_source", impression.networkName},
-        {"ad_unit_name", impression.adUnitIdentifier},
-        {"currency", "USD"},
-        {"value", impression.revenue},
-        {"placement", impression.placement},
-        {"country_code", impression.networkPlacement},
-        {"ad_format", impression.adFormat},
-    };
-    FirebaseManager::Instance()->LogEvent("ad_impression", forAnalytics);
+    AnalyticsRevenueAdsSendEventRealtime(impression);
 
     const Platform::EventParameters extras{
         {"ad_platform", "appLovin"},
@@ -118,6 +108,21 @@ void AdMaxClient::AdMaxOnAdRevenuePaidEvent(const Platform::AdImpression& impres
         {"currency", "USD"},
     };
     Services().attribution.LogAdRevenue({impression.networkName, "mediation", impression.revenue, "USD", extras});
+}
+
+void AdMaxClient::AnalyticsRevenueAdsSendEventRealtime(const Platform::AdImpression& impression)
+{
+    const Platform::EventParameters parameters{
+        {"ad_platform", "applovin"},
+        {"ad_source", impression.networkName},
+        {"ad_unit_name", impression.adUnitIdentifier},
+        {"currency", "USD"},
+        {"value", impression.revenue},
+        {"placement", impression.placement},
+        {"country_code", impression.networkPlacement},
+        {"ad_format", impression.adFormat},
+    };
+    FirebaseManager::Instance()->LogEvent("ad_impression", parameters);
 }
 
 }

@@ -24,6 +24,7 @@ private:
     void PlaceMediumRectangle();
     void SetShown(Platform::AdFormat format, bool show);
     static void AdMaxOnAdRevenuePaidEvent(const Platform::AdImpression& impression);
+    static void AnalyticsRevenueAdsSendEventRealtime(const Platform::AdImpression& impression);
 
     bool _isSetUp = false;
     // Failed loads in a row.

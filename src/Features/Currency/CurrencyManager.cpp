@@ -71,10 +71,15 @@ void CurrencyManager::ReloadRemoteConfig()
 // The listeners hear every beat, changed or not, because it is what makes their countdowns tick.
 void CurrencyManager::StartCheckHeartRecovery()
 {
-    StartRoutine(IEEverySecond([this] {
+    StartRoutine(IEHeartRecovery());
+}
+
+Routine CurrencyManager::IEHeartRecovery()
+{
+    return IEEverySecond([this] {
         RecoverHearts(Now());
         InvokeCallbackChangeHeart();
-    }));
+    });
 }
 
 void CurrencyManager::ChangeGold(int64_t value, CurrencyUsePos pos)

@@ -59,6 +59,7 @@ private:
     static const BoosterFamily BeforeLevel;
 
     void Repair() override;
+    Routine IEHeartRecovery();
     void RecoverHearts(UnixTime now);
     void FillHearts();
     void ChangeStock(const BoosterFamily& family, size_t index, std::string_view name, int32_t value,
