@@ -82,7 +82,8 @@ Routine GameManager::IEStart()
     co_await WaitUntil([] { return !IsNetworkPaused(); });
     initProgress = Online;
 
-    if (const Status ready = co_await Ask<Platform::Done>([](auto reply) { Services().accounts.Initialize(reply); }))
+    if (const Status ready =
+            co_await Ask<Platform::Done>([](const auto& reply) { Services().accounts.Initialize(reply); }))
         co_await SignIn();
     else
         Log::Warning("going on without an account: {}", ready.Message());
@@ -99,10 +100,12 @@ Task<bool> GameManager::SignIn()
     const std::string& password = Services().settings.accountPassword;
     Log::Debug("DeviceHashedId : ");
 
-    auto player = co_await Ask<std::string>([&](auto reply) { Services().accounts.SignIn(userName, password, reply); });
+    auto player =
+        co_await Ask<std::string>([&](const auto& reply) { Services().accounts.SignIn(userName, password, reply); });
     if (!player) {
         Log::Debug("{}", player.Message());
-        player = co_await Ask<std::string>([&](auto reply) { Services().accounts.SignUp(userName, password, reply); });
+        player = co_await Ask<std::string>(
+            [&](const auto& reply) { Services().accounts.SignUp(userName, password, reply); });
     }
     if (!player) {
         Log::Warning("going on without an account: {}", player.Message());

@@ -56,7 +56,7 @@ TEST_F(GlRenderTest, AFilledImageShowsItsShareClockwiseFromTheTop)
 TEST_F(GlRenderTest, AFullAtlasIsEmptiedWithoutLosingAFrame)
 {
     Widget& widget = *Build("<Image picture='emblem-square'/>").Get<Widget>();
-    for (float side = 2000; side < 6000; side *= 1.1f) {
+    for (int side = 2000; side < 6000; side += side / 10) {
         widget.SetSize(Vec2(side));
         ASSERT_EQ(ColorAt(0, 0), White) << side;
     }

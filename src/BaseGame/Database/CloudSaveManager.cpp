@@ -6,7 +6,8 @@ namespace YmoGames::Mivora::inline BaseGame {
 
 Task<Status> CloudSaveManager::LoadEntry(std::string key, std::function<bool(const Json&)> accept)
 {
-    const auto entry = co_await Ask<std::optional<Json>>([&](auto reply) { Services().cloudSave.Load(key, reply); });
+    const auto entry =
+        co_await Ask<std::optional<Json>>([&](const auto& reply) { Services().cloudSave.Load(key, reply); });
     if (entry && (!*entry || accept(**entry)))
         co_return Platform::Done();
 
@@ -19,7 +20,7 @@ Task<Status> CloudSaveManager::SaveEntry(std::string key, Json value)
 {
     Log::Debug("CloudSaveManager: {}", key);
     const Status saved =
-        co_await Ask<Platform::Done>([&](auto reply) { Services().cloudSave.Save(key, value, reply); });
+        co_await Ask<Platform::Done>([&](const auto& reply) { Services().cloudSave.Save(key, value, reply); });
     if (saved)
         Log::Debug("CloudSaveManager: {} => Done", key);
     else

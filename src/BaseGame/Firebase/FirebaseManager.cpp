@@ -43,7 +43,8 @@ void FirebaseManager::OnDestroy()
 
 Routine FirebaseManager::InitializeAnalytics()
 {
-    const auto state = co_await Ask<std::string>([](auto reply) { Services().analytics.CheckDependencies(reply); });
+    const auto state =
+        co_await Ask<std::string>([](const auto& reply) { Services().analytics.CheckDependencies(reply); });
     Log::Write(LevelOf(state), fmt::format("===> FireBase_Init: {}", state ? *state : state.Message()));
     AppsFlyerTrackEvent("af_event_launch_app", "app_open", "1");
     Services().analytics.LogEvent("app_open", {});
@@ -54,7 +55,7 @@ Routine FirebaseManager::SetupFirebaseMessaging()
     Platform::Messaging& messaging = Services().messaging;
     messaging.onTokenReceived.Add(*this, OnTokenReceived);
     messaging.onMessageReceived.Add(*this, OnMessageReceived);
-    if (const auto token = co_await Ask<std::string>([&](auto reply) { messaging.RequestToken(reply); }); !token)
+    if (const auto token = co_await Ask<std::string>([&](const auto& reply) { messaging.RequestToken(reply); }); !token)
         Log::Warning("going on without push messages: {}", token.Message());
 }
 

@@ -54,16 +54,18 @@ bool FirebaseManager::ReadRemoteText(RemoteConfigKey key, const std::function<bo
 Routine FirebaseManager::InitializeSetDefaultsRemoteConfig()
 {
     const Status taken = co_await Ask<Platform::Done>(
-        [this](auto reply) { Services().remoteConfig.SetDefaults(remoteConfigModel.Defaults(), reply); });
+        [this](const auto& reply) { Services().remoteConfig.SetDefaults(remoteConfigModel.Defaults(), reply); });
     Log::Write(LevelOf(taken), "===> FireBase_RemoteConfig_SetDefault: " + OutcomeOf(taken));
 }
 
 Routine FirebaseManager::IEFetchActivateAsyncRemoteConfig()
 {
-    const Status fetched = co_await Ask<Platform::Done>([](auto reply) { Services().remoteConfig.Fetch(reply); });
+    const Status fetched =
+        co_await Ask<Platform::Done>([](const auto& reply) { Services().remoteConfig.Fetch(reply); });
     Log::Write(LevelOf(fetched), "====> FireBase_RemoteConfig_Fetch: " + OutcomeOf(fetched));
 
-    const Result<bool> activated = co_await Ask<bool>([](auto reply) { Services().remoteConfig.Activate(reply); });
+    const Result<bool> activated =
+        co_await Ask<bool>([](const auto& reply) { Services().remoteConfig.Activate(reply); });
     Log::Write(LevelOf(activated), "===> FireBase_RemoteConfig_Activate: "
                                        + (activated ? *activated ? "True" : "False" : activated.Message()));
 

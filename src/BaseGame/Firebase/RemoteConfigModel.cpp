@@ -30,7 +30,7 @@ std::string TextOf(double number)
                                         : fmt::format("{}", static_cast<float>(number));
 }
 
-const std::string& TextOf(const std::string& text)
+std::string TextOf(const std::string& text)
 {
     return text;
 }

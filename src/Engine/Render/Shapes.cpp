@@ -66,7 +66,7 @@ Mesh RoundedBox(Vec3 size, float radius, int strips, bool isOpen)
     if (radius <= 0 || strips <= 0)
         return SharpBox(size / 2.f, isOpen);
 
-    constexpr Vec2 Corners[] = {{1, 1}, {1, -1}, {-1, -1}, {-1, 1}};
+    static constexpr Vec2 Corners[] = {{1, 1}, {1, -1}, {-1, -1}, {-1, 1}};
     const Vec3 core = size / 2.f - radius;
     const auto columns = static_cast<uint32_t>(4 * (strips + 1));
     Mesh mesh;

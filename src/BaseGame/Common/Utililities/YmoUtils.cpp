@@ -41,13 +41,13 @@ std::string FormatGoldStatus(int64_t value)
         return std::to_string(value);
 
     constexpr std::string_view Letters = "KMBT";
-    int step = 1;
-    while (step < std::ssize(Letters) && value >= MathPowLong(10, 3 * step + 4))
-        ++step;
+    size_t step = 0;
+    int64_t unit = 1000;
+    for (; step + 1 < Letters.size() && value / unit >= 10'000; ++step)
+        unit *= 1000;
 
-    const int64_t unit = MathPowLong(10, 3 * step);
     const int64_t whole = value / unit;
-    const char letter = Letters[step - 1];
+    const char letter = Letters[step];
     if (whole < 100)
         return fmt::format("{},{:02}{}", whole, value % unit / (unit / 100), letter);
     if (whole < 1000)
