@@ -1,0 +1,151 @@
+#pragma once
+
+#include "BaseGame/Common/PopupBaseCtrl.h"
+#include "BaseGame/Common/Singleton.h"
+#include "BaseGame/Localization/LocalizationTextItemUICtrl.h"
+#include "BaseGame/Models/GameEnums.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Tween/Animator.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Slider.h"
+#include "GameUI/BoosterButtonUICtrl.h"
+
+#include <array>
+
+namespace YmoGames::Mivora::inline GameUI {
+
+// The screen over a level in play: level number, countdown, tickets, the sub-levels of a challenge, the difficulty
+// warning, the three boosters and the pause button. It also moves the one world camera between the cinema of the
+// home screen and the board, and holds the Play action that starts a campaign level.
+class GameUIGameplayCtrl final : public Singleton<GameUIGameplayCtrl> {
+public:
+    using Singleton::Singleton;
+
+    // Shown while a level is played; the screen counts as active exactly then.
+    Widget& objTab = Bind<Widget>("objTab");
+
+    LocalizationTextItemUICtrl& txtLevel = Bind<LocalizationTextItemUICtrl>("txtLevel");
+    Text& txtTimeLeft = Bind<Text>("txtTimeLeft");
+    Text& txtCurTicket = Bind<Text>("txtCurTicket");
+    Object& tagX2Ticket = Bind("tagX2Ticket");
+    // Where the tickets paid at the booths fly to.
+    Object& iconTicketPos = Bind("iconTicketPos");
+
+    Object& objSubLevel = Bind("objSubLevel");
+    Slider& sliderSubLevelProgress = Bind<Slider>("sliderSubLevelProgress");
+    Widget& sliderSubLevelLayout = Bind<Widget>("sliderSubLevelLayout");
+    std::vector<Object*> listIconSubLevel;
+    std::vector<Object*> listIconSubLevelActive;
+    std::vector<Object*> listIconSubLevelDone;
+    Widget& listIconSubLevelLayout = Bind<Widget>("listIconSubLevelLayout");
+    Animator& animPassSubLevelChallenge = Bind<Animator>("animPassSubLevelChallenge");
+
+    // Black over the board while the next one is built.
+    Widget& maskNextSubLevel = Bind<Widget>("maskNextSubLevel");
+    Object& iconLogoMaskNextSubLevel = Bind("iconLogoMaskNextSubLevel");
+
+    // By BoosterIndex.
+    std::array<BoosterButtonUICtrl*, BoosterCount> listBooster;
+    std::array<Object*, BoosterCount> listBtnBooster;
+    std::array<Object*, BoosterCount> listObjLockBooster;
+    std::array<LocalizationTextItemUICtrl*, BoosterCount> listTxtLvUnlockBooster;
+    std::array<Widget*, BoosterCount> listObjNumbBooster;
+    std::array<Text*, BoosterCount> listTxtNumbBooster;
+    std::array<Object*, BoosterCount> listBtnAddBooster;
+    // Where flying booster icons land.
+    std::array<Object*, BoosterCount> listIconBoosterPos;
+    std::array<Object*, BoosterCount> listObjBoosterFree;
+    std::array<Object*, BoosterCount> listBoosterLimitBlock;
+    Widget& menuBoosterLayout = Bind<Widget>("menuBoosterLayout");
+
+    // Keeps every press from the screen while a level starts and after a win.
+    Object& maskBlockAction = Bind("maskBlockAction");
+
+    // Frost over the countdown and over the Time button while the Time booster stops the clock.
+    Widget& imgFreezeTimeBack = Bind<Widget>("imgFreezeTimeBack");
+    Widget& imgFreezeTimeFront = Bind<Widget>("imgFreezeTimeFront");
+    Object& imgFreezeTimeBackOfIcon = Bind("imgFreezeTimeBackOfIcon");
+    Object& imgFreezeTimeFrontOfIcon = Bind("imgFreezeTimeFrontOfIcon");
+    // Its fill is the share of the freeze still to run.
+    Image& imgBoosterTimeCooldown = Bind<Image>("imgBoosterTimeCooldown");
+
+    // Glow and sparkle of the Jump button while a jump is armed.
+    Widget& objBtJumpHighLightActive = Bind<Widget>("objBtJumpHighLightActive");
+    Object& objBtJumpEffectActive = Bind("objBtJumpEffectActive");
+
+    // Red flash of the countdown.
+    Widget& imgWarningTime = Bind<Widget>("imgWarningTime");
+
+    // One frame for both difficulty warnings.
+    PopupBaseCtrl& warningPopup = Bind<PopupBaseCtrl>("warningPopup");
+    Object& objHard = Bind("objHard");
+    Object& objHardest = Bind("objHardest");
+
+    // Played by the level start for the win-streak bonus and the pre-boosters.
+    Animator& animWinStreakTime = Bind<Animator>("animWinStreakTime");
+    Animator& animBoosterPreTime = Bind<Animator>("animBoosterPreTime");
+    Animator& animBoosterPreX2Ticket = Bind<Animator>("animBoosterPreX2Ticket");
+
+    // Given by whoever builds the world: the camera that draws it, the camera whose view the home screen's cinema
+    // has, and the anchors of the main camera in a level and on the home screen.
+    Handle<Camera> cameraMain;
+    Handle<Camera> cameraUI;
+    Handle<Object> camGameplayPos;
+    Handle<Object> camUIBuildPos;
+
+    // The pre-boosters picked for the next level, by BoosterPreIndex. Empty until the screen is first set up.
+    std::vector<bool> listBoosterPreSelected;
+
+    void InitUITab();
+    void InitUIBooster();
+    void InitUIStatus();
+
+    void SetActive(bool value);
+    bool IsActive() const { return objTab.GetObject().IsActiveSelf(); }
+
+    void UpdateBoosterStatus();
+    void UpdateUIBoosterActive() { UpdateBoosterStatus(); }
+    void UseBooster(BoosterIndex index);
+
+    void PlayCampaign();
+    void PlayChallengeCrazy();
+    void OpenPopupPauseGame();
+    void BackHome();
+
+    void UpdatePlayLevel(const std::string& levelStr);
+    void UpdatePlayTime(int32_t timeLeft);
+    void UpdatePlayTicket(const std::string& value);
+
+    // -1 for a campaign level, else the number of sub-levels of the challenge.
+    void ShowSubLevel(int32_t numbLevel);
+    // Counted from 0.
+    void UpdateSubLevelProgress(int32_t subLevel);
+    void ShowEffectPassSubLevelChallenge(int32_t subLevel);
+
+    void ShowMaskNextSubLevel();
+    void HideMaskNextSubLevel();
+
+    void SetupUIStartGame();
+    void ShowWarningHard();
+    void ShowWarningHardest();
+
+    void SetCameraGameplay(const Object& startPos, float orthographicSize);
+    void SetCameraUIBuild();
+    void UpdateRemoveADsStatus();
+
+    // The part of the canvas that the board may fill, clear of the display's controls, in canvas units from the top
+    // left, as of the last layout.
+    Rect GetBoardArea() const;
+
+private:
+    void OnCreate() override;
+
+    void UpdateBooster(BoosterIndex index, int32_t levelHighest, int32_t levelUnlock);
+    Routine IEShowWarning(Object& content);
+    Routine IEEffectPassSubLevel(int32_t subLevel);
+
+    Widget& _topBar = Bind<Widget>("topBar");
+    Widget& _bottomBar = Bind<Widget>("bottomBar");
+};
+
+}
