@@ -33,6 +33,9 @@ inline constexpr size_t BoosterCount = 3;
 
 NAMED_ENUM(DifficultLevel, Normal, Hard, Hardest);
 
+// Nightmare challenges keep their saved fields, but none is ever started.
+NAMED_ENUM(GameplayMode, Campaign, ChallengeCrazy, ChallengeNightmare);
+
 NAMED_ENUM(AnchorPos, Center, Top, Right, Down, Left, TopRight, RightDown, DownLeft, LeftTop);
 
 inline size_t IndexOf(NamedEnum auto member)
