@@ -3,9 +3,24 @@
 #include "BaseGame/Common/LocalClock.h"
 #include "BaseGame/Common/NetworkPause.h"
 #include "BaseGame/Firebase/FirebaseManager.h"
+#include "Engine/Runtime.h"
 #include "Features/Currency/CurrencyManager.h"
+#include "Gameplay/LevelDesign/LevelFiles.h"
+#include "Gameplay/Rules/LevelNumbers.h"
 
 namespace YmoGames::Mivora::inline Gameplay {
+
+GameplayManager::GameplayManager(Object& object)
+    : FeatureManager(object)
+{
+    configModel.listLevel = LoadCampaignLevels(GetRuntime().assets);
+}
+
+const LevelCfModel& GameplayManager::GetLevelConfig(int32_t level) const
+{
+    const auto& levels = configModel.listLevel;
+    return levels[static_cast<size_t>(CampaignListIndex(level, static_cast<int32_t>(levels.size())))];
+}
 
 void GameplayManager::ReloadData()
 {

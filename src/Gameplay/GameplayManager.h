@@ -12,7 +12,7 @@ public:
     // Far beyond play, and far enough below the type's end for every sum that is made with a level.
     static constexpr int32_t LastLevel = 1'000'000'000;
 
-    using FeatureManager::FeatureManager;
+    explicit GameplayManager(Object& object);
 
     GameplayCfModel configModel;
 
@@ -28,6 +28,8 @@ public:
     void ResetRetryCount() { Store(dataModel.retryCount, 0); }
     void SetPlayingLevel(bool value) { Store(dataModel.isPlayLevel, value); }
     std::string GetLevelLogFirebaseEvent() const { return std::to_string(dataModel.levelSelected + 1); }
+    // The configured level that campaign level `level` (counted from 0) plays. Read it, or play a Copy of it.
+    const LevelCfModel& GetLevelConfig(int32_t level) const;
 
     void AddWinStreakPoint(int32_t value);
     void ResetWinStreakReward();

@@ -2,6 +2,7 @@
 
 #include "BaseGame/Firebase/RemoteField.h"
 #include "BaseGame/Models/GameEnums.h"
+#include "Gameplay/Models/LevelCfModel.h"
 
 #include <array>
 
@@ -66,6 +67,9 @@ struct GameplayCfModel {
     int32_t humanMoveNumbStep = 8;
     float humanMoveSpaceStep = 0.125f;
     float humanMoveTimeStep = 0.02f;
+
+    // The campaign, read from the level files at start-up.
+    std::vector<LevelCfModel> listLevel;
 
     int32_t GetGoldWinGame(DifficultLevel difficult) const;
 

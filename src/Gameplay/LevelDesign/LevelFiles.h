@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Gameplay/Models/LevelCfModel.h"
+
+#include <filesystem>
+
+namespace YmoGames::inline Engine {
+class Assets;
+}
+
+namespace YmoGames::inline Gameplay {
+
+// Where the levels that ship with the game stand among the assets, numbered from 1.
+std::filesystem::path CampaignLevelPath(int32_t number);
+std::filesystem::path ChallengeLevelPath(int32_t level, int32_t subLevel);
+
+// The level of that file, its links and camera made. A level that is no level of the short shape, or one that breaks
+// the invariants of a board, is an Error that names the file and the reason.
+LevelCfModel LoadLevelFile(const Assets& assets, const std::filesystem::path& relative);
+
+// The campaign from its first file to the last one in an unbroken run of numbers.
+std::vector<LevelCfModel> LoadCampaignLevels(const Assets& assets);
+
+}
