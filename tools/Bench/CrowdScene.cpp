@@ -21,11 +21,11 @@ Vec3 CellPosition(int index)
     return {index % Columns - (Columns - 1) / 2.f, 0, (Rows - 1) / 2.f - row};
 }
 
-void PaintAtRandom(Object& object, const Object& swatches, Random& random)
+void PaintAtRandom(Object& painted, const Object& swatches, Random& random)
 {
     const Material& swatch = *random.Pick(swatches.Children())->Get<Material>();
-    object.Get<Material>()->tint = swatch.tint;
-    object.Get<Material>()->emblem = swatch.emblem;
+    painted.Get<Material>()->tint = swatch.tint;
+    painted.Get<Material>()->emblem = swatch.emblem;
 }
 
 }
@@ -41,15 +41,15 @@ void BuildCrowdScene(Runtime& runtime)
         Object& seat = runtime.factory.Instantiate("ClassicSeat1", stage);
         seat.position = CellPosition(cell);
         seat.rotation.y = 90.f * runtime.random.Range(0, 4);
-        PaintAtRandom(seat, swatches, runtime.random);
+        PaintAtRandom(*seat.Find("listChairMesh0"), swatches, runtime.random);
         if (cell >= People)
             continue;
 
         Object& person = runtime.factory.Instantiate("ClassicPerson", stage);
         person.position = CellPosition(cell) + Vec3(0, 0.25f, 0);
         person.rotation = seat.rotation;
-        person.Get<Animator>()->SetBool("walking", true);
-        PaintAtRandom(person, swatches, runtime.random);
+        person.Find("humanAnim")->Get<Animator>()->SetBool("walking", true);
+        PaintAtRandom(*person.Find("humanMesh"), swatches, runtime.random);
     }
     StaticBatch::Combine(floor);
 
