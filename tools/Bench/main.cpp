@@ -1,5 +1,6 @@
 #include "App/CommandLine.h"
 #include "Bench/CrowdScene.h"
+#include "Bench/SearchBench.h"
 #include "Engine/Audio/SilentAudioOutput.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Renderer.h"
@@ -85,7 +86,14 @@ int main(int argc, char** argv)
         "mivora-bench", "[TEMPLATE]",
         "Times the frames of a template at 720x1280; by default, of 70 seats, 60 people and 60 widgets.");
     std::string picture;
+    bool search = false;
+    commandLine.AddFlag("--search", "time the way-finding of people on open boards instead", search);
     commandLine.AddOption("--shot", "FILE.png", "save the last frame",
                           [&](std::string_view path) { return !(picture = path).empty(); });
-    return commandLine.Run({argv, argv + argc}, [&] { Bench::Measure(commandLine.Operand(), picture); });
+    return commandLine.Run({argv, argv + argc}, [&] {
+        if (search)
+            Bench::MeasureSearch();
+        else
+            Bench::Measure(commandLine.Operand(), picture);
+    });
 }
