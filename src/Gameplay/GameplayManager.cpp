@@ -3,24 +3,11 @@
 #include "BaseGame/Common/LocalClock.h"
 #include "BaseGame/Common/NetworkPause.h"
 #include "BaseGame/Firebase/FirebaseManager.h"
-#include "Engine/Runtime.h"
 #include "Features/Currency/CurrencyManager.h"
-#include "Gameplay/LevelDesign/LevelFiles.h"
-#include "Gameplay/Rules/LevelNumbers.h"
+#include "GameUI/GameUIGameplayCtrl.h"
+#include "Gameplay/GameplayController.h"
 
 namespace YmoGames::Mivora::inline Gameplay {
-
-GameplayManager::GameplayManager(Object& object)
-    : FeatureManager(object)
-{
-    configModel.listLevel = LoadCampaignLevels(GetRuntime().assets);
-}
-
-const LevelCfModel& GameplayManager::GetLevelConfig(int32_t level) const
-{
-    const auto& levels = configModel.listLevel;
-    return levels[static_cast<size_t>(CampaignListIndex(level, static_cast<int32_t>(levels.size())))];
-}
 
 void GameplayManager::ReloadData()
 {
@@ -70,6 +57,16 @@ void GameplayManager::SavePassLevel(int32_t level)
     ReportLevel();
     FirebaseManager::Instance()->AppsFlyerTrackEvent("af_level_achieved", "level",
                                                      std::to_string(dataModel.levelHighest));
+}
+
+// Inside a campaign level, the level being played: after its win, the saved level is already the next one.
+std::string GameplayManager::GetLevelLogFirebaseEvent() const
+{
+    const GameUIGameplayCtrl* screen = GameUIGameplayCtrl::Instance();
+    const GameplayController* board = GameplayController::Instance();
+    const bool isInCampaign =
+        screen && screen->IsActive() && board && board->GetGameplayMode() == GameplayMode::Campaign;
+    return std::to_string((isInCampaign ? board->LevelSelected() : dataModel.levelSelected) + 1);
 }
 
 void GameplayManager::AddWinStreakPoint(int32_t value)

@@ -27,9 +27,12 @@ public:
     void AddRetryCount() { Increase(dataModel.retryCount, 1); }
     void ResetRetryCount() { Store(dataModel.retryCount, 0); }
     void SetPlayingLevel(bool value) { Store(dataModel.isPlayLevel, value); }
-    std::string GetLevelLogFirebaseEvent() const { return std::to_string(dataModel.levelSelected + 1); }
+    // The level number that analytics events carry, counted from 1.
+    std::string GetLevelLogFirebaseEvent() const;
     // The configured level that campaign level `level` (counted from 0) plays. Read it, or play a Copy of it.
     const LevelCfModel& GetLevelConfig(int32_t level) const;
+    // Takes newer remote versions of the campaign levels, where this build may have them.
+    void ReloadLevelRemote();
 
     void AddWinStreakPoint(int32_t value);
     void ResetWinStreakReward();

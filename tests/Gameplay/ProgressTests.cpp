@@ -1,3 +1,5 @@
+#include "BaseGame/Firebase/FirebaseManager.h"
+#include "Gameplay/Models/LevelRemoteModel.h"
 #include "Support/GameFixture.h"
 
 namespace YmoGames::Tests {
@@ -50,6 +52,92 @@ TEST_F(ProgressTest, AdCountsStartOverAtLocalMidnightAndNotWhenTheClockGoesBack)
     driver->MoveClock(-86'400);
     Wait(2);
     EXPECT_EQ(Progress().dataModel.adsKeepPlayingUsed, 1);
+}
+
+TEST_F(ProgressTest, ARecordOfAnotherVersionOrDamagedIsRepairedAndSaved)
+{
+    // A day still to come, so that the counts of the day are not started over.
+    WriteRecord("GameplayDbModel", R"({"levelSelected":-3,"levelHighest":-1,"winStreakPoint":4,
+        "listWinStreakRewardStatus":[true],"listADsBoosterUsed":[1,2],"listADsBoosterPreUsed":[1,2,3,4],
+        "year":3000,"dayOfYear":1})");
+    Start();
+    const GameplayDbModel& data = Progress().dataModel;
+    EXPECT_EQ(data.levelSelected, 0);
+    EXPECT_EQ(data.levelHighest, 0);
+    // One flag for each gold tier, so that claiming any tier is safe; what was claimed stays claimed.
+    EXPECT_THAT(data.listWinStreakRewardStatus, ElementsAre(true, false, false, false));
+    EXPECT_FALSE(Progress().ClaimWinStreakReward(0));
+    EXPECT_THAT(data.listADsBoosterUsed, ElementsAre(1, 2, 0));
+    EXPECT_THAT(data.listADsBoosterPreUsed, ElementsAre(1, 2, 3, 4));
+
+    Quit();
+    EXPECT_EQ(ReadRecord("GameplayDbModel")["listWinStreakRewardStatus"].Dump(), "[true,false,false,false]");
+    EXPECT_EQ(ReadRecord("GameplayDbModel")["levelSelected"].Dump(), "0");
+}
+
+TEST_F(ProgressTest, AFirstStartReportsTheFirstLevelAndANegativeLevelIsTheFirst)
+{
+    Start();
+    EXPECT_EQ(fmt::format("{} {} {} {} {} {}", UserProperty("Level"), UserProperty("group_5"), UserProperty("group_10"),
+                          UserProperty("group_20"), UserProperty("group_50"), UserProperty("winstreak")),
+              "1 1-5 1-10 1-20 1-50 0");
+    Progress().SavePassLevel(5);
+    Progress().SavePassLevel(-1);
+    EXPECT_EQ(Progress().dataModel.levelSelected, 0);
+    EXPECT_EQ(Progress().dataModel.levelHighest, 0);
+}
+
+TEST_F(ProgressTest, TheCampaignComesFromItsFilesAndPlaysOnPastItsEnd)
+{
+    Start();
+    const std::vector<LevelCfModel>& levels = Progress().configModel.listLevel;
+    ASSERT_FALSE(levels.empty());
+    EXPECT_EQ(&Progress().GetLevelConfig(0), &levels.front());
+    EXPECT_EQ(&Progress().GetLevelConfig(static_cast<int32_t>(levels.size())), &levels[levels.size() / 2]);
+    EXPECT_FALSE(levels.front().listPosLink.empty());
+
+    // The in-app defaults of the level keys carry the same levels.
+    const auto& defaults = FirebaseManager::Instance()->remoteConfigModel.listLevelCampaign;
+    ASSERT_EQ(defaults.size(), levels.size() + 2);
+    EXPECT_EQ(defaults.front().key, RemoteConfigKey::level_campaign_00001);
+    EXPECT_EQ(defaults.front().defaultValue, levels.front().ToJson().Dump());
+    EXPECT_EQ(defaults[levels.size()].key, RemoteConfigKey::level_campaign_version);
+}
+
+TEST_F(ProgressTest, ANewerRemoteLevelIsTakenOnlyWhenSoundAndAllowedForThisBuild)
+{
+    Start();
+    LevelCfModel remote = Progress().configModel.listLevel.front();
+    const int32_t fileVersion = remote.version;
+    remote.version = fileVersion + 1;
+    remote.timeLimit = 321;
+    LevelCfModel broken = remote;
+    broken.listMapPos.pop_back();
+
+    // The game is build 1. The version list runs past the levels, and the shortest list decides how far to look.
+    const std::string versions = fmt::format("[{},7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,7]", fileVersion + 1);
+    const struct {
+        std::string_view what;
+        std::string required;
+        std::string level;
+        int32_t timeLimit;
+    } cases[] = {
+        {"a build too old for it", "[2]", remote.ToJson().Dump(), remote.timeLimit - 1},
+        {"a level that breaks its board", "[1]", broken.ToJson().Dump(), remote.timeLimit - 1},
+        {"no level at all", "[1]", "[1,2]", remote.timeLimit - 1},
+        {"a sound level for this build", "[1]", remote.ToJson().Dump(), 321},
+    };
+    for (const auto& [what, required, level, timeLimit] : cases) {
+        SetRemote({{"level_campaign_version", versions},
+                   {"level_campaign_build_version_required", required},
+                   {"level_campaign_00001", level}});
+        Start();
+        const int32_t before = Progress().configModel.listLevel.front().timeLimit;
+        Progress().ReloadLevelRemote();
+        const LevelCfModel& first = Progress().configModel.listLevel.front();
+        EXPECT_EQ(first.timeLimit, timeLimit == 321 ? 321 : before) << what;
+        EXPECT_EQ(first.listPosLink.size(), first.listMapPos.size()) << what;
+    }
 }
 
 }

@@ -67,6 +67,7 @@ void RemoteConfigModel::UpdateLocalRemoteConfig(const GameCfModel& gameCfModel, 
     listConfigGameplay = DefaultsOf(gameplayCfModel.RemoteGameplay());
     listConfigBooster = DefaultsOf(gameplayCfModel.RemoteBoosters());
     listConfigTutorial = DefaultsOf(tutorialCfModel.Remote());
+    listLevelCampaign = gameplayCfModel.RemoteLevels();
 }
 
 Platform::RemoteConfig::Values RemoteConfigModel::Defaults() const

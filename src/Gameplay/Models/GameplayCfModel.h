@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BaseGame/Firebase/RemoteConfigModel.h"
 #include "BaseGame/Firebase/RemoteField.h"
 #include "BaseGame/Models/GameEnums.h"
 #include "Gameplay/Models/LevelCfModel.h"
@@ -83,6 +84,9 @@ struct GameplayCfModel {
     // The two groups of the remote template.
     RemoteFields RemoteGameplay();
     RemoteFields RemoteBoosters();
+    // The in-app defaults of the level keys: each level's short shape under its own key, then the lists of versions
+    // and of the builds that may take a newer one.
+    Mivora::RemoteConfigModel::Strings RemoteLevels() const;
 };
 
 }
