@@ -1,6 +1,7 @@
 #include "Tutorial/TutorialManager.h"
 
 #include "BaseGame/Firebase/FirebaseManager.h"
+#include "Gameplay/GameplayManager.h"
 
 namespace YmoGames::Mivora::inline Tutorial {
 
@@ -13,6 +14,11 @@ void TutorialManager::ResetData()
 void TutorialManager::ReloadRemoteConfig()
 {
     FirebaseManager::Instance()->ReadRemoteNumbers(configModel.Remote());
+}
+
+bool TutorialManager::IsUnlocked(int32_t unlockLevel)
+{
+    return GameplayManager::Instance()->dataModel.levelHighest >= unlockLevel - 1;
 }
 
 int32_t TutorialManager::GetLevelUnlockBooster(BoosterIndex index) const

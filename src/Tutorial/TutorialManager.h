@@ -17,6 +17,9 @@ public:
     void ResetData() override;
     void ReloadRemoteConfig();
 
+    // Whether a feature that opens at that level is open: from the moment the player has reached it.
+    static bool IsUnlocked(int32_t unlockLevel);
+
     int32_t GetLevelUnlockBooster(BoosterIndex index) const;
     int32_t GetLevelUnlockBoosterPre(BoosterPreIndex index) const;
     // The level from which a quest of that type can be done.
