@@ -12,6 +12,9 @@
 #include "GameUI/DropItemController.h"
 #include "GameUI/GameUIController.h"
 #include "GameUI/GameUISplashCtrl.h"
+#include "GameUI/HomeUI/FeatureButtonUICtrl.h"
+#include "GameUI/HomeUI/GameUIHomeCtrl.h"
+#include "GameUI/HomeUI/GameUITabMapCtrl.h"
 #include "GameUI/Popup/PopupNetworkErrorCtrl.h"
 #include "GameUI/Popup/PopupNewVersionCtrl.h"
 #include "GameUI/Popup/PopupReplaceCloudDataCtrl.h"
@@ -19,6 +22,8 @@
 #include "GameUI/Popup/PopupSaveDataCtrl.h"
 #include "GameUI/PopupController.h"
 #include "GameUI/ToastController.h"
+#include "Tutorial/TutorialController.h"
+#include "Tutorial/TutorialOverlay.h"
 
 namespace YmoGames::Mivora {
 
@@ -37,6 +42,8 @@ void AddControllers(ObjectFactory& factory)
     factory.AddControllers<PopupLanguageCtrl, PopupLanguageItemCtrl>();
     factory.AddControllers<PopupProfileCtrl, AvatarItemUICtrl>();
     factory.AddControllers<PopupUnlockRemoveADsCtrl>();
+    factory.AddControllers<GameUIHomeCtrl, GameUITabMapCtrl, FeatureButtonUICtrl>();
+    factory.AddControllers<TutorialController, TutorialOverlay>();
 }
 
 }

@@ -1,10 +1,15 @@
 #include "GameUI/GameUIController.h"
 
 #include "BaseGame/GameManager.h"
+#include "BaseGame/IaaIap/ADsManager.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Runtime.h"
 #include "Engine/UI/Layout.h"
 #include "Features/Shop/ShopManager.h"
 #include "GameUI/GameUISplashCtrl.h"
+#include "GameUI/HomeUI/GameUIHomeCtrl.h"
+#include "Gameplay/GameplayManager.h"
+#include "Tutorial/TutorialManager.h"
 
 namespace YmoGames::Mivora::inline GameUI {
 
@@ -13,26 +18,80 @@ namespace {
 // The bar runs from 0 to 100 and takes a second, however fast the game is ready.
 constexpr float BarSpeed = 100;
 constexpr float NearlyFull = 99;
+constexpr float SplashFadeTime = 0.5f;
 
 }
 
 Routine GameUIController::IEStart()
 {
-    Slider& bar = GameUISplashCtrl::Instance()->sliderLoading;
-    while (!GameManager::Instance()->HasStarted() || bar.Value() < NearlyFull) {
+    const Vec2 window = GetRuntime().canvas.Size();
+    screenRatio = window.y / window.x;
+    _bannerView.GetObject().SetActive(false);
+    btnRemoveADs.SetActive(false);
+
+    GameUISplashCtrl& splash = *GameUISplashCtrl::Instance();
+    splash.SetActive(true);
+    GameUIHomeCtrl::Instance()->SetActive(false);
+    splash.InitUITab(screenRatio);
+
+    Slider& bar = splash.sliderLoading;
+    while (GameManager::Instance()->initProgress < NearlyFull || bar.Value() < NearlyFull) {
         bar.SetValue(bar.Value() + GetRuntime().clock.deltaTime * BarSpeed);
         co_await WaitEndOfFrame();
     }
+
+    GameUIHomeCtrl::Instance()->InitUIMainTab();
+    GameUIHomeCtrl::Instance()->InitUIMenuBar();
+
+    _removeADsStatus = !ShopManager::Instance()->dataModel.removeAd;
     ShopManager::Instance()->AddCallbackBuyShopPack(*this, [this] { UpdateRemoveADsStatus(); });
+    StartRoutine(IEStartGame());
 }
+
+// A player in the intro levels goes straight on playing; everybody else lands on the home screen, after the app-open
+// ad where there is one.
+Routine GameUIController::IEStartGame()
+{
+    Log::Debug("===>>> StartGame");
+    const int32_t introEnd = TutorialManager::Instance()->configModel.levelOnlyInGamePlay - 1;
+    if (GameplayManager::Instance()->dataModel.levelHighest <= introEnd) {
+        GameUISplashCtrl::Instance()->SetActive(false, SplashFadeTime);
+        GameUIHomeCtrl::Instance()->SetActive(true);
+        co_return;
+    }
+
+    if (!ShopManager::Instance()->dataModel.removeAd) {
+        ADsManager& ads = *ADsManager::Instance();
+        ads.ShowAdOpenApp(AdsPos::app_open);
+        // An ad that never appears is given up by the ads manager, which ends this wait too.
+        while (ads.IsAdOpenAppShowing())
+            co_await WaitEndOfFrame();
+    }
+    LoadUIHome();
+}
+
+void GameUIController::LoadUIHome()
+{
+    Log::Debug("LoadUIHome");
+    GameUIHomeCtrl::Instance()->SetActive(true);
+    GameUISplashCtrl::Instance()->SetActive(false, SplashFadeTime, [this] { OpenPopupStartGame(); });
+    Log::Debug("LoadUIHome DONE");
+}
+
+// The steps of the chain come with the features that own the day's popups: the daily gift, the mailbox, the starter
+// pack, the special shop, the league and the level race, in that order.
+void GameUIController::OpenPopupStartGame() {}
 
 void GameUIController::UpdateRemoveADsStatus()
 {
-    const bool hasBanner = !ShopManager::Instance()->dataModel.removeAd;
-    _bannerView.SetVisible(hasBanner);
-    for (Widget* view : _listUIView)
-        view->margin.bottom = hasBanner ? _bannerView.Size().y : 0;
-    RebuildLayout(GetObject());
+    const bool removeAd = ShopManager::Instance()->dataModel.removeAd;
+    if (_removeADsStatus != removeAd) {
+        _bannerView.GetObject().SetActive(!removeAd);
+        for (Widget* view : _listUIView)
+            view->margin.bottom = removeAd ? 0 : _bannerView.Size().y;
+        RebuildLayout(GetObject());
+        _removeADsStatus = removeAd;
+    }
 }
 
 }

@@ -4,6 +4,20 @@
 
 namespace YmoGames::Mivora::inline GameUI {
 
+namespace {
+
+constexpr float Ratio169 = 16.f / 9.f;
+
+}
+
+void GameUISplashCtrl::InitUITab(float screenRatio)
+{
+    const bool isShort = screenRatio <= Ratio169;
+    _bgLess169.SetActive(isShort);
+    _bgGreater169.SetActive(!isShort);
+    sliderLoading.SetRange(0, 100);
+}
+
 void GameUISplashCtrl::SetActive(bool shown, float seconds, Action callback)
 {
     SetActive(true);

@@ -1,0 +1,185 @@
+#include "GameUI/HomeUI/GameUIHomeCtrl.h"
+
+#include "BaseGame/Device/DeviceManager.h"
+#include "Engine/Tween/Tweens.h"
+#include "GameUI/HomeUI/GameUITabMapCtrl.h"
+#include "GameUI/ToastController.h"
+#include "Gameplay/GameplayManager.h"
+#include "Tutorial/TutorialManager.h"
+
+namespace YmoGames::Mivora::inline GameUI {
+
+namespace {
+
+constexpr float SlideInTime = 0.25f;
+// The tab that gives way to a neighbour further off leaves a little sooner.
+constexpr float SlideAsideTime = 0.2f;
+constexpr float HighlightTime = 0.25f;
+
+}
+
+void GameUIHomeCtrl::OnCreate()
+{
+    _btnTabShop.onClick.Add(*this, [this] { OpenTabShop(); });
+    _btnTabMap.onClick.Add(*this, [this] { OpenTabMap(); });
+    _btnTabSkin.onClick.Add(*this, [this] { OpenTabSkin(); });
+}
+
+void GameUIHomeCtrl::InitUIMainTab()
+{
+    GameUITabMapCtrl::Instance()->InitUITab();
+}
+
+void GameUIHomeCtrl::InitUIMenuBar()
+{
+    _onMenuAction = false;
+    GameplayManager& progress = *GameplayManager::Instance();
+    progress.AddCallbackChangeLevelData(*this, [this] {
+        UpdateShopStatus();
+        UpdateSkinStatus();
+    });
+    progress.AddCallbackChangeLevelData(*this, [this] { UpdateMapStatus(); });
+}
+
+void GameUIHomeCtrl::InitUITab()
+{
+    InitUIMainTab();
+    InitUIMenuBar();
+}
+
+void GameUIHomeCtrl::SetActive(bool shown)
+{
+    _imgBg.SetActive(shown);
+    _objTab.GetObject().SetActive(shown);
+    SetActiveMainTab(shown);
+    if (shown)
+        UpdateUIMenuBarActive();
+}
+
+// Whatever was sliding when the screen went away, it comes back with the map tab in its place.
+void GameUIHomeCtrl::SetActiveMainTab(bool shown)
+{
+    StopSliding();
+    _tabShop.SetVisible(false);
+    _tabSkin.SetVisible(false);
+    GameUITabMapCtrl::Instance()->SetActive(shown);
+    if (shown)
+        _tabMap.GetObject().position.x = PositionOf(Side::Center);
+}
+
+void GameUIHomeCtrl::UpdateUIMenuBarActive()
+{
+    _btnMenuActive.GetObject().SetWorldPosition(
+        {_btnTabMap.GetObject().WorldPosition().x, _btnMenuActive.GetObject().WorldPosition().y, 0});
+    UpdateShopStatus();
+    UpdateSkinStatus();
+    UpdateMapStatus();
+}
+
+void GameUIHomeCtrl::UpdateShopStatus()
+{
+    if (!IsActive())
+        return;
+    _lockShop.SetActive(false);
+    _notifyShop.SetActive(false);
+}
+
+void GameUIHomeCtrl::UpdateMapStatus()
+{
+    if (!IsActive())
+        return;
+    _lockMap.SetActive(false);
+    _notifyMap.SetActive(false);
+}
+
+void GameUIHomeCtrl::UpdateSkinStatus()
+{
+    if (!IsActive())
+        return;
+    const bool locked = !TutorialManager::IsUnlocked(TutorialManager::Instance()->configModel.levelUnlockBuildSkin);
+    _lockSkin.SetActive(locked);
+    _notifySkin.SetActive(false);
+}
+
+void GameUIHomeCtrl::OpenTabShop()
+{
+    if (_onMenuAction || _tabShop.GetObject().IsActiveSelf() || _lockShop.IsActiveSelf())
+        return;
+    Widget* outgoing = _tabMap.GetObject().IsActiveSelf()  ? &_tabMap
+                     : _tabSkin.GetObject().IsActiveSelf() ? &_tabSkin
+                                                           : nullptr;
+    Switch(_tabShop, Side::Left, outgoing, Side::Right, SlideAsideTime, _btnTabShop.GetObject());
+}
+
+void GameUIHomeCtrl::OpenTabMap()
+{
+    if (_onMenuAction || _tabMap.GetObject().IsActiveSelf() || _lockMap.IsActiveSelf())
+        return;
+    if (_tabShop.GetObject().IsActiveSelf())
+        return Switch(_tabMap, Side::Right, &_tabShop, Side::Left, SlideInTime, _btnTabMap.GetObject());
+    if (_tabSkin.GetObject().IsActiveSelf())
+        return Switch(_tabMap, Side::Left, &_tabSkin, Side::Right, SlideInTime, _btnTabMap.GetObject());
+    Switch(_tabMap, Side::Center, nullptr, Side::Center, 0, _btnTabMap.GetObject());
+}
+
+void GameUIHomeCtrl::OpenTabSkin()
+{
+    if (_onMenuAction || _tabSkin.GetObject().IsActiveSelf())
+        return;
+    const int32_t unlockLevel = TutorialManager::Instance()->configModel.levelUnlockBuildSkin;
+    if (_lockSkin.IsActiveSelf())
+        return ToastController::Instance()->Show(fmt::format("Unlock at Level {}", unlockLevel));
+    Widget* outgoing = _tabShop.GetObject().IsActiveSelf() ? &_tabShop
+                     : _tabMap.GetObject().IsActiveSelf()  ? &_tabMap
+                                                           : nullptr;
+    Switch(_tabSkin, Side::Right, outgoing, Side::Left, SlideAsideTime, _btnTabSkin.GetObject());
+}
+
+void GameUIHomeCtrl::OpenTabShopGold()
+{
+    _tabShopView.SetOffset(_tabShopView.OffsetOf(_tabShopGoldPackPos));
+    OpenTabShop();
+}
+
+void GameUIHomeCtrl::Switch(Widget& incoming, Side from, Widget* outgoing, Side to, float outTime, const Object& button)
+{
+    _onMenuAction = true;
+    Object& highlight = _btnMenuActive.GetObject();
+    MoveTo(highlight, {button.WorldPosition().x, highlight.WorldPosition().y, 0}, HighlightTime);
+    DeviceManager::Instance()->PlaySound(AudioId::PopupClose);
+
+    if (outgoing) {
+        Object& leaving = outgoing->GetObject();
+        MoveLocalTo(leaving, {PositionOf(to), leaving.position.y, leaving.position.z}, outTime).OnComplete([&leaving] {
+            leaving.SetActive(false);
+        });
+    }
+
+    Object& arriving = incoming.GetObject();
+    arriving.SetActive(true);
+    if (from != Side::Center)
+        arriving.position.x = PositionOf(from);
+    MoveLocalTo(arriving, {PositionOf(Side::Center), arriving.position.y, arriving.position.z}, SlideInTime)
+        .OnComplete([this] { _onMenuAction = false; });
+}
+
+void GameUIHomeCtrl::StopSliding()
+{
+    for (Widget* tab : {&_tabShop, &_tabMap, &_tabSkin})
+        KillTweens(tab->GetObject());
+    KillTweens(_btnMenuActive.GetObject());
+    _onMenuAction = false;
+}
+
+// A tab off screen stands one whole screen to the side.
+float GameUIHomeCtrl::PositionOf(Side side) const
+{
+    const float width = _objTab.Size().x;
+    switch (side) {
+    case Side::Left: return -width;
+    case Side::Right: return width;
+    default: return 0;
+    }
+}
+
+}

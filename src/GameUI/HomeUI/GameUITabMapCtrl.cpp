@@ -1,0 +1,107 @@
+#include "GameUI/HomeUI/GameUITabMapCtrl.h"
+
+#include "BaseGame/Localization/LocalizationManager.h"
+#include "Features/Profile/PopupProfileCtrl.h"
+#include "Features/Profile/ProfileManager.h"
+#include "GameUI/HomeUI/GameUIHomeCtrl.h"
+#include "GameUI/PopupController.h"
+#include "GameUI/ToastController.h"
+#include "Gameplay/GameplayManager.h"
+#include "Tutorial/TutorialManager.h"
+
+namespace YmoGames::Mivora::inline GameUI {
+
+void GameUITabMapCtrl::OnCreate()
+{
+    Bind<Button>("btnAvatar").onClick.Add(*this, [] { OpenPopup<PopupProfileCtrl>(); });
+    Bind<Button>("btnAddGold").onClick.Add(*this, [] { GameUIHomeCtrl::Instance()->OpenTabShopGold(); });
+    Bind<Button>("cinemaIcon").onClick.Add(*this, [this] { OpenCinemaBuild(); });
+    for (Button* button : _listBtnLevel)
+        button->onClick.Add(*this, [this] { PlayLevel(); });
+}
+
+void GameUITabMapCtrl::InitUITab()
+{
+    InitUITopBar();
+    InitUIFeature();
+    InitUICinemaBuild();
+    InitBtnPlayLevelStatus();
+}
+
+void GameUITabMapCtrl::SetActive(bool shown)
+{
+    GetObject().SetActive(shown);
+    if (!shown)
+        return;
+    UpdateUITopBarActive();
+    UpdateUIFeatureActive();
+    UpdateBtnPlayLevel();
+}
+
+void GameUITabMapCtrl::InitUITopBar()
+{
+    ProfileManager::Instance()->AddCallbackUpdateProfile(*this, [this] { UpdateProfileStatus(); });
+    UpdateSettingStatus();
+}
+
+void GameUITabMapCtrl::UpdateUITopBarActive()
+{
+    UpdateProfileStatus();
+    popupStatus.UpdateGoldStatus();
+    popupStatus.UpdateHeartStatus();
+    popupStatus.UpdateTicketStatus();
+    UpdateSettingStatus();
+}
+
+void GameUITabMapCtrl::UpdateProfileStatus()
+{
+    if (!IsActive())
+        return;
+    const ProfileManager& profile = *ProfileManager::Instance();
+    _imgAvatar.SetPicture(profile.configModel.AvatarOrFirst(profile.dataModel.avatar));
+}
+
+// The settings carry no news of their own.
+void GameUITabMapCtrl::UpdateSettingStatus()
+{
+    if (IsActive())
+        _notifySetting.SetActive(false);
+}
+
+void GameUITabMapCtrl::InitBtnPlayLevelStatus()
+{
+    GameplayManager::Instance()->AddCallbackChangeLevelData(*this, [this] { UpdateBtnPlayLevel(); });
+}
+
+// Kept up to date while hidden as well, so that the level that a tutorial or a popup points at is always right.
+void GameUITabMapCtrl::UpdateBtnPlayLevel()
+{
+    const int32_t level = GameplayManager::Instance()->dataModel.levelSelected;
+    const auto difficulty = DifficultLevel::Normal;
+    for (size_t index = 0; index < _listBtnLevel.size(); ++index) {
+        Object& face = _listBtnLevel[index]->GetObject();
+        face.SetActive(index == static_cast<size_t>(difficulty));
+        face.Find("txtPlayLevel")->Get<LocalizationTextItemUICtrl>()->UpdateTextLanguage({std::to_string(level + 1)});
+    }
+}
+
+void GameUITabMapCtrl::PlayLevel() {}
+
+void GameUITabMapCtrl::InitUICinemaBuild()
+{
+    _txtCinemaName.SetText(LocalizationManager::Instance()->GetTextByLanguage(TextKey::HC_StageName0));
+    _btnPrevCinema.SetActive(false);
+    _btnNextCinema.SetActive(false);
+    LocalizationManager::Instance()->AddCallbackChangeLanguage(*this, [this] {
+        _txtCinemaName.SetText(LocalizationManager::Instance()->GetTextByLanguage(TextKey::HC_StageName0));
+    });
+}
+
+void GameUITabMapCtrl::OpenCinemaBuild()
+{
+    const int32_t unlockLevel = TutorialManager::Instance()->configModel.levelUnlockBuildSkin;
+    if (!TutorialManager::IsUnlocked(unlockLevel))
+        ToastController::Instance()->Show(TextKey::HC_ToastUnlockBuildAtLevel, {std::to_string(unlockLevel)});
+}
+
+}

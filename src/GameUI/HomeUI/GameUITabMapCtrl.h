@@ -1,0 +1,86 @@
+#pragma once
+
+#include "BaseGame/Common/PopupStatusCtrl.h"
+#include "BaseGame/Common/Singleton.h"
+#include "BaseGame/Localization/LocalizationTextItemUICtrl.h"
+#include "Engine/UI/Image.h"
+#include "GameUI/HomeUI/FeatureButtonUICtrl.h"
+
+#include <array>
+
+namespace YmoGames::Mivora::inline GameUI {
+
+// The middle tab of the home screen, where the player lands: the cinema being built, the Play button, the counters,
+// the pack offers and a button for each feature. It follows the managers, but redraws only while it is shown.
+class GameUITabMapCtrl final : public Singleton<GameUITabMapCtrl> {
+public:
+    using Singleton::Singleton;
+
+    void InitUITab();
+
+    void SetActive(bool shown);
+    bool IsActive() const { return GetObject().IsActiveSelf(); }
+
+    void UpdateBtnPlayLevel();
+
+    PopupStatusCtrl& popupStatus = Bind<PopupStatusCtrl>("popupStatus");
+
+private:
+    void OnCreate() override;
+
+    void InitUITopBar();
+    void InitUIFeature();
+    void InitUICinemaBuild();
+    void InitBtnPlayLevelStatus();
+
+    void UpdateUITopBarActive();
+    void UpdateUIFeatureActive();
+
+    void UpdateProfileStatus();
+    void UpdateSettingStatus();
+
+    void UpdateRemoveADsStatus();
+    void UpdateStaterPackStatus();
+    void UpdateStaterPackTime();
+    void UpdateSpecialPackStatus();
+    void UpdateSpecialPackTime();
+    void UpdateMailboxStatus();
+    void UpdateFeatureLocks();
+    void UpdateEventSpinStatus();
+
+    void OpenCinemaBuild();
+    void PlayLevel();
+
+    Image& _imgAvatar = Bind<Image>("imgAvatar");
+    Object& _notifySetting = Bind("notifySetting");
+
+    Object& _iconRemoveADsPack = Bind("iconRemoveADsPack");
+    Object& _iconStarterPack = Bind("iconStarterPack");
+    Text& _txtStarterPackTimeLeft = Bind<Text>("txtStarterPackTimeLeft");
+    Object& _iconMiniPack = Bind("iconMiniPack");
+    Object& _iconSuperPack = Bind("iconSuperPack");
+    Object& _iconVipPack = Bind("iconVipPack");
+
+    FeatureButtonUICtrl& _btnSpecialPack = Bind<FeatureButtonUICtrl>("btnSpecialPack");
+    Object& _iconMailbox = Bind("iconMailbox");
+    Object& _notifyMailbox = Bind("notifyMailbox");
+    FeatureButtonUICtrl& _btnDailyQuest = Bind<FeatureButtonUICtrl>("btnDailyQuest");
+    FeatureButtonUICtrl& _btnRoulette = Bind<FeatureButtonUICtrl>("btnRoulette");
+    Object& _sliderSpinBonusCounter = Bind("sliderSpinBonusCounter");
+    FeatureButtonUICtrl& _btnAfkReward = Bind<FeatureButtonUICtrl>("btnAfkReward");
+    FeatureButtonUICtrl& _btnRanking = Bind<FeatureButtonUICtrl>("btnRanking");
+    FeatureButtonUICtrl& _btnLevelRace = Bind<FeatureButtonUICtrl>("btnLevelRace");
+    FeatureButtonUICtrl& _btnChallenge = Bind<FeatureButtonUICtrl>("btnChallenge");
+    Object& _iconEventSpin = Bind("iconEventSpin");
+    Object& _objBattlePass = Bind("objBattlePass");
+
+    Text& _txtCinemaName = Bind<Text>("txtCinemaName");
+    Object& _btnPrevCinema = Bind("btnPrevCinema");
+    Object& _btnNextCinema = Bind("btnNextCinema");
+
+    // One face for each difficulty, in the order of DifficultLevel.
+    std::array<Button*, 3> _listBtnLevel{&Bind<Button>("btnLevelNormal"), &Bind<Button>("btnLevelHard"),
+                                         &Bind<Button>("btnLevelHardest")};
+};
+
+}

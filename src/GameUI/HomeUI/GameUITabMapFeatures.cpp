@@ -1,0 +1,127 @@
+// The map tab's pack offers and feature buttons.
+#include "BaseGame/Common/LocalClock.h"
+#include "Features/Shop/ShopManager.h"
+#include "GameUI/HomeUI/GameUITabMapCtrl.h"
+#include "Gameplay/GameplayManager.h"
+
+namespace YmoGames::Mivora::inline GameUI {
+
+namespace {
+
+using Cf = TutorialCfModel;
+
+}
+
+void GameUITabMapCtrl::InitUIFeature()
+{
+    _btnSpecialPack.Init(&Cf::levelUnlockShopSpecial);
+    _btnDailyQuest.Init(&Cf::levelUnlockDailyQuest);
+    _btnRoulette.Init(&Cf::levelUnlockRouletteSpin);
+    _btnAfkReward.Init(&Cf::levelUnlockAfkReward);
+    _btnRanking.Init(&Cf::levelUnlockBadgeLeague);
+    _btnLevelRace.Init(&Cf::levelUnlockLevelRace);
+    _btnChallenge.Init(&Cf::levelUnlockChallenge);
+
+    ShopManager& shop = *ShopManager::Instance();
+    GameplayManager& progress = *GameplayManager::Instance();
+    shop.AddCallbackBuyShopPack(*this, [this] { UpdateRemoveADsStatus(); });
+    progress.AddCallbackChangeLevelData(*this, [this] { UpdateStaterPackStatus(); });
+    shop.AddCallbackBuyShopPack(*this, [this] { UpdateStaterPackStatus(); });
+    shop.AddCallbackTimerPack(*this, [this] { UpdateStaterPackTime(); });
+    progress.AddCallbackChangeLevelData(*this, [this] { UpdateSpecialPackStatus(); });
+    shop.AddCallbackBuyShopPack(*this, [this] { UpdateSpecialPackStatus(); });
+    shop.AddCallbackTimerPack(*this, [this] { UpdateSpecialPackTime(); });
+    UpdateMailboxStatus();
+    progress.AddCallbackChangeLevelData(*this, [this] { UpdateFeatureLocks(); });
+    progress.AddCallbackChangeLevelData(*this, [this] { UpdateEventSpinStatus(); });
+}
+
+void GameUITabMapCtrl::UpdateUIFeatureActive()
+{
+    UpdateRemoveADsStatus();
+    UpdateStaterPackStatus();
+    UpdateStaterPackTime();
+    UpdateSpecialPackStatus();
+    UpdateSpecialPackTime();
+    UpdateMailboxStatus();
+    UpdateFeatureLocks();
+    UpdateEventSpinStatus();
+}
+
+// With ads removed, the super pack takes the place of that offer; the mini pack stands in for the starter pack.
+void GameUITabMapCtrl::UpdateRemoveADsStatus()
+{
+    if (!IsActive())
+        return;
+    _iconRemoveADsPack.SetActive(!ShopManager::Instance()->dataModel.removeAd);
+    _iconMiniPack.SetActive(!_iconStarterPack.IsActiveSelf());
+    _iconSuperPack.SetActive(!_iconRemoveADsPack.IsActiveSelf());
+    _iconVipPack.SetActive(true);
+}
+
+void GameUITabMapCtrl::UpdateStaterPackStatus()
+{
+    if (!IsActive())
+        return;
+    _iconStarterPack.SetActive(ShopManager::Instance()->StaterPackIsExisted());
+    UpdateRemoveADsStatus();
+}
+
+void GameUITabMapCtrl::UpdateStaterPackTime()
+{
+    if (!IsActive() || !_iconStarterPack.IsActiveSelf())
+        return;
+    const ShopManager& shop = *ShopManager::Instance();
+    const ShopPackCfModel* pack = shop.configModel.GetPackConfig(PackSku::starterpack3);
+    const int64_t left = pack ? shop.dataModel.createdTime + pack->existTime - Now() : 0;
+    if (left < 1)
+        _iconStarterPack.SetActive(false);
+    _txtStarterPackTimeLeft.SetText(YmoUtils::FormatTimeDayHourOrHourMinuteOrMinuteSecond(std::max<int64_t>(left, 0)));
+}
+
+void GameUITabMapCtrl::UpdateSpecialPackStatus()
+{
+    if (!IsActive())
+        return;
+    const bool unlocked = _btnSpecialPack.UpdateLock();
+    _btnSpecialPack.notify.SetActive(unlocked && ShopManager::Instance()->notifySpecialPack);
+}
+
+// The special offers change with the week.
+void GameUITabMapCtrl::UpdateSpecialPackTime()
+{
+    if (!IsActive() || !_btnSpecialPack.IsUnlocked())
+        return;
+    const YmoUtils::LocalTime now = ToLocalTime(Now());
+    const int64_t left = (YmoUtils::GetEndOfWeekLocal(now) - now).count();
+    _btnSpecialPack.txtLabel.SetText(YmoUtils::FormatTimeDayHourOrHourMinuteOrMinuteSecond(left));
+}
+
+void GameUITabMapCtrl::UpdateMailboxStatus()
+{
+    if (!IsActive())
+        return;
+    _iconMailbox.SetActive(false);
+    _notifyMailbox.SetActive(false);
+}
+
+// Until their features report news, open buttons show their icon and name alone.
+void GameUITabMapCtrl::UpdateFeatureLocks()
+{
+    if (!IsActive())
+        return;
+    for (FeatureButtonUICtrl* button :
+         {&_btnDailyQuest, &_btnRoulette, &_btnAfkReward, &_btnRanking, &_btnLevelRace, &_btnChallenge})
+        button->UpdateLock();
+    _sliderSpinBonusCounter.SetActive(false);
+    _objBattlePass.SetActive(false);
+}
+
+// The event wheel runs, but nothing on the home screen leads to it.
+void GameUITabMapCtrl::UpdateEventSpinStatus()
+{
+    if (IsActive())
+        _iconEventSpin.SetActive(false);
+}
+
+}

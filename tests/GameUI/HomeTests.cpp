@@ -1,0 +1,218 @@
+#include "BaseGame/IaaIap/ADsManager.h"
+#include "Features/Shop/ShopManager.h"
+#include "GameUI/GameUISplashCtrl.h"
+#include "GameUI/HomeUI/GameUIHomeCtrl.h"
+#include "GameUI/HomeUI/GameUITabMapCtrl.h"
+#include "Support/GameFixture.h"
+#include "Tutorial/TutorialManager.h"
+
+namespace YmoGames::Tests {
+
+namespace {
+
+using Kind = Platform::Outage::Kind;
+
+class HomeTest : public GameFixture {
+protected:
+    // A player past the intro, who lands on the home screen.
+    void StartAt(int levelHighest)
+    {
+        WriteRecord("GameplayDbModel", fmt::format(R"({{"levelSelected":{0},"levelHighest":{0}}})", levelHighest));
+        Start();
+        Wait(1);
+        if (ADsManager::Instance()->IsAdOpenAppShowing())
+            CloseAd();
+        Wait(0.6);
+    }
+
+    void CloseAd()
+    {
+        Wait(3.1);
+        driver->Tap("btnCloseAd");
+        Wait(0.1);
+    }
+
+    static GameUIHomeCtrl& Home() { return *GameUIHomeCtrl::Instance(); }
+    static Object& Tab(std::string_view name) { return *Home().GetObject().Find(name); }
+
+    // Where the tab stands, and whether it is shown.
+    static std::pair<float, bool> Place(std::string_view name)
+    {
+        return {Tab(name).position.x, Tab(name).IsActiveSelf()};
+    }
+};
+
+}
+
+TEST_F(HomeTest, TabsSlideInFromTheirSidesAndIgnoreEveryPressMeanwhile)
+{
+    StartAt(10);
+    EXPECT_TRUE(Home().IsActive());
+    const float width = Home().GetObject().Find("objTab")->Get<Widget>()->Size().x;
+
+    driver->Tap("btnTabShop");
+    Wait(0.1);
+    EXPECT_LT(Place("tabShop").first, 0);
+    driver->Tap("btnTabSkin");
+    Wait(0.3);
+    EXPECT_EQ(Place("tabShop"), std::pair(0.f, true));
+    EXPECT_EQ(Place("tabMap"), std::pair(width, false));
+    EXPECT_FALSE(Tab("tabSkin").IsActiveSelf());
+
+    driver->Tap("btnTabSkin");
+    Wait(0.1);
+    EXPECT_GT(Place("tabSkin").first, 0);
+    Wait(0.2);
+    EXPECT_EQ(Place("tabSkin"), std::pair(0.f, true));
+    EXPECT_EQ(Place("tabShop"), std::pair(-width, false));
+
+    driver->Tap("btnTabMap");
+    Wait(0.3);
+    EXPECT_EQ(Place("tabMap"), std::pair(0.f, true));
+    EXPECT_EQ(Place("tabSkin"), std::pair(width, false));
+    EXPECT_THAT(audio.played, Contains("PopupClose"));
+}
+
+TEST_F(HomeTest, ShowingTheHomeScreenEndsASlideAndCentresTheMapTab)
+{
+    StartAt(10);
+    driver->Tap("btnTabShop");
+    Wait(0.1);
+    Home().SetActive(false);
+    Home().SetActive(true);
+    EXPECT_FALSE(Home().IsSliding());
+    Wait(0.5);
+    EXPECT_EQ(Place("tabMap"), std::pair(0.f, true));
+    EXPECT_FALSE(Tab("tabShop").IsActiveSelf());
+    EXPECT_TRUE(IsShown("btnLevelNormal"));
+
+    driver->Tap("btnTabShop");
+    Wait(0.3);
+    EXPECT_EQ(Place("tabShop"), std::pair(0.f, true));
+    Home().SetActive(false);
+    Home().SetActive(true);
+    EXPECT_EQ(Place("tabMap"), std::pair(0.f, true));
+    EXPECT_FALSE(Tab("tabShop").IsActiveSelf());
+}
+
+TEST_F(HomeTest, TheSkinTabStaysLockedUntilTheBuildOpens)
+{
+    StartAt(3);
+    driver->Tap("btnTabSkin");
+    Wait(0.3);
+    EXPECT_EQ(TextOf("txtMsg"), "Unlock at Level 5");
+    EXPECT_TRUE(Tab("tabMap").IsActiveSelf());
+    EXPECT_FALSE(Tab("tabSkin").IsActiveSelf());
+
+    Progress().SavePassLevel(4);
+    EXPECT_FALSE(IsShown("lockSkin"));
+    driver->Tap("btnTabSkin");
+    Wait(0.3);
+    EXPECT_EQ(Place("tabSkin"), std::pair(0.f, true));
+}
+
+TEST_F(HomeTest, TheGoldButtonScrollsTheShopToItsGoldPacks)
+{
+    StartAt(10);
+    driver->Tap("btnAddGold");
+    Wait(0.3);
+    EXPECT_EQ(Place("tabShop"), std::pair(0.f, true));
+    // The shop tab has no button of its own for gold, and its list is short: the list stands at its top.
+    EXPECT_EQ(Tab("tabShopView").Find("content")->position.y, 0);
+}
+
+TEST_F(HomeTest, LockedFeaturesSayWhenTheyOpenAndOpenOnTheirLevel)
+{
+    StartAt(8);
+    EXPECT_TRUE(IsShown("btnLevelRace"));
+    const Object& race = Tab("btnLevelRace");
+    EXPECT_TRUE(race.Find("lock")->IsActiveSelf());
+    EXPECT_EQ(race.Find("txtLabel")->Get<Text>()->GetText(), "Level 10");
+    driver->Tap("btnLevelRace");
+    Wait(0.2);
+    EXPECT_EQ(TextOf("txtMsg"), "Unlocks at level 10");
+
+    // Reached inside a level, where the tab is hidden, and shown when the home screen returns.
+    Home().SetActive(false);
+    Progress().SavePassLevel(9);
+    EXPECT_TRUE(race.Find("lock")->IsActiveSelf());
+    Home().SetActive(true);
+    EXPECT_FALSE(race.Find("lock")->IsActiveSelf());
+    EXPECT_EQ(race.Find("txtLabel")->Get<Text>()->GetText(), "Race");
+
+    EXPECT_EQ(Tab("btnDailyQuest").Find("txtLabel")->Get<Text>()->GetText(), "Quests");
+    EXPECT_FALSE(Tab("iconEventSpin").IsActiveSelf());
+}
+
+TEST_F(HomeTest, AnOpenLeaguesTimerIsNotOverwrittenByItsLockedCaption)
+{
+    StartAt(29);
+    Text& label = *Tab("btnRanking").Find("txtLabel")->Get<Text>();
+    EXPECT_EQ(label.GetText(), "League");
+    label.SetText("2d04h");
+    Progress().SavePassLevel(30);
+    EXPECT_EQ(label.GetText(), "2d04h");
+
+    Progress().SavePassLevel(10);
+    EXPECT_EQ(label.GetText(), "Level 30");
+}
+
+TEST_F(HomeTest, RemovedAdsGiveTheirOfferToTheSuperPackAndTheBannerItsRoom)
+{
+    StartAt(10);
+    EXPECT_TRUE(IsShown("iconRemoveADsPack"));
+    EXPECT_FALSE(IsShown("iconSuperPack"));
+    EXPECT_TRUE(IsShown("bannerView"));
+    const float withBanner = Tab("objTab").Get<Widget>()->Size().y;
+
+    ShopManager::Instance()->UnlockRemoveADs();
+    Wait(0.1);
+    EXPECT_FALSE(IsShown("iconRemoveADsPack"));
+    EXPECT_TRUE(IsShown("iconSuperPack"));
+    EXPECT_FALSE(IsShown("bannerView"));
+    EXPECT_GT(Tab("objTab").Get<Widget>()->Size().y, withBanner);
+}
+
+TEST_F(HomeTest, TheHomeScreenFollowsTheBarAndTheAppOpenAdWhetherOrNotItAppears)
+{
+    WriteRecord("GameplayDbModel", R"({"levelSelected":12,"levelHighest":12})");
+    Launch();
+    Wait(0.9);
+    EXPECT_FALSE(Home().IsActive());
+    while (!Manager().HasStarted())
+        Wait(0.1);
+    Wait(0.2);
+    EXPECT_TRUE(ADsManager::Instance()->IsAdOpenAppShowing());
+    EXPECT_FALSE(Home().IsActive());
+    CloseAd();
+    EXPECT_TRUE(Home().IsActive());
+    Wait(0.6);
+    EXPECT_FALSE(GameUISplashCtrl::Instance()->IsActive());
+
+    outages = {{"mobileAds.show", {Kind::NeverAnswers}}, {"mediation.show", {Kind::NeverAnswers}}};
+    Start();
+    Wait(1);
+    EXPECT_TRUE(ADsManager::Instance()->IsAdOpenAppShowing());
+    EXPECT_FALSE(Home().IsActive());
+    Wait(5.2);
+    EXPECT_TRUE(Home().IsActive());
+
+    outages.clear();
+    ShopManager::Instance()->UnlockRemoveADs();
+    Start();
+    Wait(1);
+    EXPECT_FALSE(ADsManager::Instance()->IsAdOnScreen());
+    EXPECT_TRUE(Home().IsActive());
+}
+
+TEST_F(HomeTest, TheSplashPicksItsBackgroundByTheShapeOfTheWindow)
+{
+    for (const auto& [size, tall] : {std::pair(PixelSize{540, 960}, false), {{540, 961}, true}, {{768, 1024}, false}}) {
+        settings.options.size = size;
+        Launch();
+        EXPECT_EQ(IsShown("bgGreater169"), tall);
+        EXPECT_EQ(IsShown("bgLess169"), !tall);
+    }
+}
+
+}
