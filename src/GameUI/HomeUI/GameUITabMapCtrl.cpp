@@ -77,7 +77,7 @@ void GameUITabMapCtrl::InitBtnPlayLevelStatus()
 void GameUITabMapCtrl::UpdateBtnPlayLevel()
 {
     const int32_t level = GameplayManager::Instance()->dataModel.levelSelected;
-    const auto difficulty = DifficultLevel::Normal;
+    const DifficultLevel difficulty = GameplayManager::Instance()->GetLevelConfig(level).difficultLevel;
     for (size_t index = 0; index < _listBtnLevel.size(); ++index) {
         Object& face = _listBtnLevel[index]->GetObject();
         face.SetActive(index == static_cast<size_t>(difficulty));
