@@ -11,6 +11,7 @@
 #include "GameUI/Common/ToastItemUICtrl.h"
 #include "GameUI/DropItemController.h"
 #include "GameUI/GameUIController.h"
+#include "GameUI/GameUIGameplayCtrl.h"
 #include "GameUI/GameUISplashCtrl.h"
 #include "GameUI/HomeUI/FeatureButtonUICtrl.h"
 #include "GameUI/HomeUI/GameUIHomeCtrl.h"
@@ -22,6 +23,9 @@
 #include "GameUI/Popup/PopupSaveDataCtrl.h"
 #include "GameUI/PopupController.h"
 #include "GameUI/ToastController.h"
+#include "Gameplay/Popup/PopupConfirmRetreatCtrl.h"
+#include "Gameplay/Popup/PopupPauseGameCtrl.h"
+#include "Gameplay/Popup/PopupTimeOutCtrl.h"
 #include "Tutorial/TutorialController.h"
 #include "Tutorial/TutorialOverlay.h"
 
@@ -44,6 +48,8 @@ void AddControllers(ObjectFactory& factory)
     factory.AddControllers<PopupUnlockRemoveADsCtrl>();
     factory.AddControllers<GameUIHomeCtrl, GameUITabMapCtrl, FeatureButtonUICtrl>();
     factory.AddControllers<TutorialController, TutorialOverlay>();
+    factory.AddControllers<GameUIGameplayCtrl, BoosterButtonUICtrl>();
+    factory.AddControllers<PopupTimeOutCtrl, PopupPauseGameCtrl, PopupConfirmRetreatCtrl>();
 }
 
 }

@@ -31,7 +31,8 @@ private:
     Routine IEStartGame();
     void UpdateRemoveADsStatus();
 
-    std::vector<Widget*> _listUIView{&Bind<Widget>("uiViewHome"), &Bind<Widget>("uiViewPopups")};
+    std::vector<Widget*> _listUIView{&Bind<Widget>("uiViewHome"), &Bind<Widget>("uiViewGameplay"),
+                                     &Bind<Widget>("uiViewPopups")};
     const Widget& _bannerView = Bind<Widget>("bannerView");
     // The layout was last made for this state of the remove-ads purchase.
     bool _removeADsStatus = false;

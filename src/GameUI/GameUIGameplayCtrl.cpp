@@ -18,10 +18,6 @@ constexpr float WarningShowTime = 1.5f;
 constexpr float WarningCloseTime = 0.25f;
 constexpr float PassSubLevelTime = 0.7f;
 
-// The width that the bar of a challenge gives each step between two sub-levels.
-constexpr float SubLevelStep = 75;
-constexpr float SubLevelBarHeight = 25;
-
 constexpr std::array BoosterNames{"boosterTime", "boosterJump", "boosterArea"};
 
 }
@@ -102,7 +98,7 @@ void GameUIGameplayCtrl::ShowSubLevel(int32_t numbLevel)
         listIconSubLevelDone[i]->SetActive(false);
     }
     RebuildLayout(listIconSubLevelLayout.GetObject());
-    sliderSubLevelLayout.SetSize({static_cast<float>(numbLevel - 1) * SubLevelStep, SubLevelBarHeight});
+    sliderSubLevelLayout.SetSize({static_cast<float>(numbLevel - 1) * _subLevelStep, _subLevelBarHeight});
     sliderSubLevelProgress.SetRange(0, static_cast<float>(numbLevel - 1));
     sliderSubLevelProgress.SetValue(0);
 }

@@ -33,7 +33,8 @@ public:
 
     Object& objSubLevel = Bind("objSubLevel");
     Slider& sliderSubLevelProgress = Bind<Slider>("sliderSubLevelProgress");
-    Widget& sliderSubLevelLayout = Bind<Widget>("sliderSubLevelLayout");
+    // The slider's own box, which spans the stops from the first to the last.
+    Widget& sliderSubLevelLayout = Bind<Widget>("sliderSubLevelProgress");
     std::vector<Object*> listIconSubLevel;
     std::vector<Object*> listIconSubLevelActive;
     std::vector<Object*> listIconSubLevelDone;
@@ -141,9 +142,18 @@ private:
     void OnCreate() override;
 
     void UpdateBooster(BoosterIndex index, int32_t levelHighest, int32_t levelUnlock);
+
+    // The screens and popups that a Play path or a booster leads to.
+    static void SetHomeActive(bool value);
+    static void OpenPopupLevelStart();
+    static void OpenPopupBuyHeart();
+    static void OpenPopupBuyBooster(BoosterIndex index);
     Routine IEShowWarning(Object& content);
     Routine IEEffectPassSubLevel(int32_t subLevel);
 
+    // How far apart the stops of a challenge stand, and how thick the bar between them is.
+    float _subLevelStep = Read("subLevelStep", 75.f);
+    float _subLevelBarHeight = Read("subLevelBarHeight", 25.f);
     Widget& _topBar = Bind<Widget>("topBar");
     Widget& _bottomBar = Bind<Widget>("bottomBar");
 };

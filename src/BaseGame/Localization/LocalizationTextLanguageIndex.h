@@ -297,6 +297,11 @@ NAMED_ENUM(LocalizationTextLanguageIndex,
     AD_TipClock,
     AD_TipTickets,
     AD_TipGray,
+    GP_BoosterLimitLabel,
+    GP_TimeOut_DescriptionTime,
+    GP_TimeOut_ButtonPlayOn,
+    GP_Retreat_DescriptionEndless,
+    GP_Retreat_DescriptionChallenge,
 );
 // clang-format on
 

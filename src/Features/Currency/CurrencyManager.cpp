@@ -153,6 +153,12 @@ void CurrencyManager::SetNumbBoosterUsed(BoosterIndex index, int32_t value)
     Commit(_callbackChangeBooster);
 }
 
+void CurrencyManager::IntroduceBooster(BoosterIndex index)
+{
+    dataModel.listBoosterUsed[IndexOf(index)] = 1;
+    SaveNow();
+}
+
 void CurrencyManager::SetNumbBoosterPre(BoosterPreIndex index, int32_t value)
 {
     dataModel.listBoosterPre[IndexOf(index)] = value;

@@ -46,6 +46,10 @@ public:
     void SetNumbBoosterPre(BoosterPreIndex index, int32_t value);
     void SetNumbBoosterPreUsed(BoosterPreIndex index, int32_t value);
 
+    // Marks a booster that the player has just reached as not yet tried. The record is written at once and nobody is
+    // told, because the level screen does it while it draws the booster.
+    void IntroduceBooster(BoosterIndex index);
+
     REGISTRY(ChangeGold)
     REGISTRY(ChangeTicket)
     REGISTRY(ChangeHeart)

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "BaseGame/Common/Popup.h"
+#include "Engine/UI/Toggle.h"
+
+namespace YmoGames::Mivora::inline Gameplay {
+
+// Stops a level: the sound settings, a cloud save, the language, and the ways back into the level or out of it.
+class PopupPauseGameCtrl final : public Popup {
+public:
+    using Popup::Popup;
+
+    Toggle& objMusicOn = Bind<Toggle>("btnMusic");
+    Toggle& objSoundOn = Bind<Toggle>("btnSound");
+    Toggle& objVibrationOn = Bind<Toggle>("btnVibration");
+    // The intro levels cannot be left; the other levels can.
+    Object& menuLevelTut = Bind("menuLevelTut");
+    Object& menuLevelNormal = Bind("menuLevelNormal");
+    // Where the content stands while the end-of-level banners show.
+    Object& posWhenShowBanner = Bind("posWhenShowBanner");
+
+    void Open();
+
+    void SetMusic();
+    void SetSound();
+    void SetVibration();
+    static void SaveYourProgress();
+    void OpenPopupLanguage();
+    void ContinueGame();
+    void QuitGame();
+
+private:
+    void OnCreate() override;
+};
+
+}
