@@ -6,6 +6,7 @@
 #include "Engine/Runtime.h"
 #include "Engine/UI/Layout.h"
 #include "Features/Shop/ShopManager.h"
+#include "GameUI/GameUIGameplayCtrl.h"
 #include "GameUI/GameUISplashCtrl.h"
 #include "GameUI/HomeUI/GameUIHomeCtrl.h"
 #include "Gameplay/GameplayManager.h"
@@ -42,6 +43,7 @@ Routine GameUIController::IEStart()
 
     GameUIHomeCtrl::Instance()->InitUIMainTab();
     GameUIHomeCtrl::Instance()->InitUIMenuBar();
+    GameUIGameplayCtrl::Instance()->InitUITab();
 
     _removeADsStatus = !ShopManager::Instance()->dataModel.removeAd;
     ShopManager::Instance()->AddCallbackBuyShopPack(*this, [this] { UpdateRemoveADsStatus(); });
@@ -92,6 +94,7 @@ void GameUIController::UpdateRemoveADsStatus()
         RebuildLayout(GetObject());
         _removeADsStatus = removeAd;
     }
+    GameUIGameplayCtrl::Instance()->UpdateRemoveADsStatus();
 }
 
 }

@@ -1,7 +1,9 @@
 #include "BaseGame/Device/DeviceManager.h"
 #include "Features/Currency/CurrencyManager.h"
 #include "Features/Shop/ShopManager.h"
+#include "GameUI/GameUIController.h"
 #include "GameUI/GameUIGameplayCtrl.h"
+#include "GameUI/HomeUI/GameUIHomeCtrl.h"
 #include "GameUI/PopupController.h"
 #include "Gameplay/GameplayController.h"
 #include "Gameplay/GameplayManager.h"
@@ -40,6 +42,7 @@ void GameUIGameplayCtrl::OpenPopupPauseGame()
 void GameUIGameplayCtrl::BackHome()
 {
     SetHomeActive(true);
+    GameUIController::Instance()->btnRemoveADs.SetActive(false);
     DeviceManager::Instance()->PlayUIMusic();
     SetCameraUIBuild();
     objTab.SetVisible(false);
@@ -80,7 +83,10 @@ void GameUIGameplayCtrl::SetCameraUIBuild()
         camGameplayPos->SetActive(false);
 }
 
-void GameUIGameplayCtrl::SetHomeActive(bool /*value*/) {}
+void GameUIGameplayCtrl::SetHomeActive(bool value)
+{
+    GameUIHomeCtrl::Instance()->SetActive(value);
+}
 
 void GameUIGameplayCtrl::OpenPopupLevelStart() {}
 
