@@ -11,6 +11,7 @@
 #include "Features/Currency/CurrencyManager.h"
 #include "Features/Profile/ProfileManager.h"
 #include "Features/Shop/ShopManager.h"
+#include "Features/Skins/SkinManager.h"
 #include "Gameplay/GameplayManager.h"
 #include "Tutorial/TutorialManager.h"
 
@@ -50,12 +51,15 @@ void Game::CreateManagers()
 {
     Object& managers = runtime.scene.Root().CreateChild("managers");
     CreateAll<SaveDataManager, CloudSaveManager, GameManager, DeviceManager, LocalizationManager, ADsManager>(managers);
-    CreateAll<CheatManager, TutorialManager, ProfileManager, CurrencyManager, GameplayManager, ShopManager>(managers);
+    CreateAll<CheatManager, TutorialManager, ProfileManager, CurrencyManager, GameplayManager, ShopManager,
+              SkinManager>(managers);
 
     RemoteConfigModel defaults;
     defaults.UpdateLocalRemoteConfig(GameManager::Instance()->configModel, ADsManager::Instance()->configModel,
                                      CurrencyManager::Instance()->configModel, GameplayManager::Instance()->configModel,
                                      TutorialManager::Instance()->configModel);
+    defaults.listConfigFeatureString.push_back(
+        {RemoteConfigKey::skin_config, WriteJson(SkinManager::Instance()->configModel.ToJson()).Dump()});
     managers.CreateChild(ClassName<FirebaseManager>()).Add<FirebaseManager>(std::move(defaults));
 }
 

@@ -5,6 +5,7 @@
 #include "Features/Currency/CurrencyManager.h"
 #include "Features/Profile/ProfileManager.h"
 #include "Features/Shop/ShopManager.h"
+#include "Features/Skins/SkinManager.h"
 #include "Gameplay/GameplayManager.h"
 #include "Tutorial/TutorialManager.h"
 
@@ -14,7 +15,7 @@ std::vector<CloudDataOwner*> DataOwners()
 {
     return {
         TutorialManager::Instance(), ProfileManager::Instance(), CurrencyManager::Instance(),
-        GameplayManager::Instance(), ShopManager::Instance(),
+        GameplayManager::Instance(), ShopManager::Instance(),    SkinManager::Instance(),
     };
 }
 
@@ -38,6 +39,7 @@ void ReloadRemoteConfigs()
     TutorialManager::Instance()->ReloadRemoteConfig();
     CurrencyManager::Instance()->ReloadRemoteConfig();
     GameplayManager::Instance()->ReloadRemoteConfig();
+    SkinManager::Instance()->ReloadRemoteConfig();
 }
 
 }

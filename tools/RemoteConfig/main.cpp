@@ -4,6 +4,7 @@
 #include "BaseGame/IaaIap/ADsCfModel.h"
 #include "BaseGame/Models/GameCfModel.h"
 #include "Features/Currency/CurrencyCfModel.h"
+#include "Features/Skins/SkinCfModel.h"
 #include "Gameplay/Models/GameplayCfModel.h"
 #include "Tutorial/TutorialCfModel.h"
 
@@ -21,6 +22,8 @@ int main(int argc, char** argv)
         const Assets assets(Assets::DefaultRoot());
         RemoteConfigModel defaults;
         defaults.UpdateLocalRemoteConfig(LoadConfig<GameCfModel>(assets, "game"), {}, {}, {}, {});
+        defaults.listConfigFeatureString.push_back(
+            {RemoteConfigKey::skin_config, WriteJson(LoadConfig<SkinCfModel>(assets, "skins").ToJson()).Dump()});
         const std::string exported = defaults.ExportToJson();
         fmt::print("{}\n", isIndented ? Json::Parse(exported)->DumpIndented() : exported);
     });

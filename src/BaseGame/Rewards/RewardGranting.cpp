@@ -6,6 +6,7 @@
 #include "Features/Currency/CurrencyManager.h"
 #include "Features/Shop/PopupUnlockRemoveADsCtrl.h"
 #include "Features/Shop/ShopManager.h"
+#include "Features/Skins/SkinManager.h"
 #include "GameUI/DropItemController.h"
 #include "GameUI/PopupController.h"
 
@@ -65,6 +66,20 @@ std::optional<Route> RouteOf(ItemType type, CurrencyUsePos pos)
     }
 }
 
+// A skin's value is its index, so 0 is a skin too. Nothing flies: a skin has no counter.
+bool GrantSkin(const RewardItemDbModel& item)
+{
+    SkinManager& skins = *SkinManager::Instance();
+    const auto index = Saturate<int32_t>(item.value);
+    switch (item.type) {
+    case ItemType::SkinStage: skins.UnlockSkinCinema(index, true); return true;
+    case ItemType::SkinChair: skins.UnlockSkinChair(index, true); return true;
+    case ItemType::SkinGround: skins.UnlockSkinGround(index, true); return true;
+    case ItemType::SkinHuman: skins.UnlockSkinHuman(index, true); return true;
+    default: return false;
+    }
+}
+
 // The last icon carries whatever the others leave, so the shares always add up.
 std::vector<int64_t> SharesOf(int64_t amount, Split split)
 {
@@ -101,6 +116,9 @@ void GrantReward(const RewardItemDbModel& item, std::string_view icon, CurrencyU
             OpenPopup<PopupUnlockRemoveADsCtrl>();
         return;
     }
+
+    if (GrantSkin(item))
+        return;
 
     const std::optional<Route> route = RouteOf(item.type, pos);
     if (!route || item.value < 1)

@@ -2,13 +2,30 @@
 
 #include "BaseGame/Common/Utililities/YmoUtils.h"
 #include "BaseGame/GameManager.h"
+#include "Features/Skins/SkinManager.h"
 
 namespace YmoGames::Mivora::inline GameUI {
 
 namespace {
 
+// A skin reward shows the skin itself, by its index.
+const SkinItemCfModel* SkinOf(const RewardItemDbModel& item)
+{
+    const SkinCfModel& skins = SkinManager::Instance()->configModel;
+    const auto index = Saturate<int32_t>(item.value);
+    switch (item.type) {
+    case ItemType::SkinStage: return skins.GetSkinCinemaConfig(index);
+    case ItemType::SkinChair: return skins.GetSkinChairConfig(index);
+    case ItemType::SkinGround: return skins.GetSkinGroundConfig(index);
+    case ItemType::SkinHuman: return skins.GetSkinHumanConfig(index);
+    default: return nullptr;
+    }
+}
+
 std::string ValueText(const RewardItemDbModel& item)
 {
+    if (const SkinItemCfModel* skin = SkinOf(item))
+        return skin->des;
     switch (item.type) {
     case ItemType::RemoveAds: return "No ADs";
     case ItemType::HeartTime: return YmoUtils::FormatTimeMinute(item.value);
@@ -25,8 +42,11 @@ void RewardItemUICtrl::SetData(const RewardItemDbModel& rwItem)
         return;
 
     const RewardItemCfModel* look = GameManager::Instance()->configModel.GetRewardItemConfig(rwItem.type);
-    _imgIcon->SetVisible(look != nullptr);
-    if (look)
+    const SkinItemCfModel* skin = SkinOf(rwItem);
+    _imgIcon->SetVisible(look || skin);
+    if (skin)
+        _imgIcon->SetPicture(skin->iconRw);
+    else if (look)
         _imgIcon->SetPicture(look->icon);
 }
 
