@@ -1,5 +1,6 @@
 #include "BaseGame/IaaIap/ADsManager.h"
 #include "Features/Shop/ShopManager.h"
+#include "Features/Skins/SkinManager.h"
 #include "GameUI/GameUISplashCtrl.h"
 #include "GameUI/HomeUI/GameUIHomeCtrl.h"
 #include "GameUI/HomeUI/GameUITabMapCtrl.h"
@@ -104,8 +105,16 @@ TEST_F(HomeTest, TheSkinTabStaysLockedUntilTheBuildOpens)
     EXPECT_TRUE(Tab("tabMap").IsActiveSelf());
     EXPECT_FALSE(Tab("tabSkin").IsActiveSelf());
 
+    EXPECT_FALSE(IsShown("notifySkin"));
+
+    // A new player's first cinema is news as soon as the tab opens, and stays so until it is looked at.
     Progress().SavePassLevel(4);
     EXPECT_FALSE(IsShown("lockSkin"));
+    EXPECT_TRUE(IsShown("notifySkin"));
+    SkinManager::Instance()->ResetNotifyNewSkinCinema();
+    EXPECT_FALSE(IsShown("notifySkin"));
+    SkinManager::Instance()->UnlockSkinHuman(0, true);
+    EXPECT_TRUE(IsShown("notifySkin"));
     driver->Tap("btnTabSkin");
     Wait(0.3);
     EXPECT_EQ(Place("tabSkin"), std::pair(0.f, true));

@@ -2,6 +2,7 @@
 
 #include "BaseGame/Device/DeviceManager.h"
 #include "Engine/Tween/Tweens.h"
+#include "Features/Skins/SkinManager.h"
 #include "GameUI/HomeUI/GameUITabMapCtrl.h"
 #include "GameUI/ToastController.h"
 #include "Gameplay/GameplayManager.h"
@@ -38,6 +39,11 @@ void GameUIHomeCtrl::InitUIMenuBar()
         UpdateShopStatus();
         UpdateSkinStatus();
     });
+    SkinManager& skins = *SkinManager::Instance();
+    skins.AddCallbackSkinCinema(*this, [this] { UpdateSkinStatus(); });
+    skins.AddCallbackSkinChair(*this, [this] { UpdateSkinStatus(); });
+    skins.AddCallbackSkinGround(*this, [this] { UpdateSkinStatus(); });
+    skins.AddCallbackSkinHuman(*this, [this] { UpdateSkinStatus(); });
     progress.AddCallbackChangeLevelData(*this, [this] { UpdateMapStatus(); });
 }
 
@@ -97,8 +103,11 @@ void GameUIHomeCtrl::UpdateSkinStatus()
     if (!IsActive())
         return;
     const bool locked = !TutorialManager::IsUnlocked(TutorialManager::Instance()->configModel.levelUnlockBuildSkin);
+    const SkinDbModel& skins = SkinManager::Instance()->dataModel;
     _lockSkin.SetActive(locked);
-    _notifySkin.SetActive(false);
+    _notifySkin.SetActive(!locked
+                          && (skins.notifyNewSkinCinema || skins.notifyNewSkinChair || skins.notifyNewSkinGround
+                              || skins.notifyNewSkinHuman));
 }
 
 void GameUIHomeCtrl::OpenTabShop()
