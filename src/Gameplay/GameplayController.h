@@ -3,10 +3,13 @@
 #include "BaseGame/Common/Singleton.h"
 #include "BaseGame/Models/GameEnums.h"
 #include "Engine/Render/Camera.h"
+#include "Gameplay/Element/BoardSkin.h"
+#include "Gameplay/Rules/DragSweep.h"
 
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace YmoGames::inline Models {
@@ -29,6 +32,7 @@ class SeatObjectCtrl;
 class UserObjectCtrl;
 class FenceObjectCtrl;
 class CinemaInGameCtrl;
+class BoardPalette;
 
 // Runs one level at a time: builds the board from the level's data, takes the drags, sends the people at the heads of
 // the queues to seats of their colour, and keeps the countdown, the boosters and the end of the level. The work is
@@ -123,6 +127,11 @@ public:
     int32_t SeatSlotAt(const SeatObjectCtrl& seat, int32_t cell) const;
     int32_t MapSizeW() const;
     int32_t MapSizeH() const;
+    static bool IsLeftGate(int32_t gate);
+    int32_t GateRow(int32_t gate) const;
+    // Whether queue slot m of the gate is in its lane, not in the part that turns along the board's edge.
+    bool IsInLane(int32_t gate, int32_t slot) const;
+    static void FaceTowards(Object& object, Vec3 worldPoint);
 
     // ---- Dragging (GameplayControllerDrag.cpp) -----------------------------------------------------------------
 
@@ -202,9 +211,17 @@ private:
     void ConsumeBoosterPre();
     void MergeBoard();
     void PlaceQueue(int32_t gate);
+    void PlaceCovers();
+    // Frames the board and both queue heads in the part of the screen that the display leaves free.
+    void PlaceCamera();
+    Object& Instantiate(const std::string& templateName, Object& parent);
 
     // Dragging.
     void HandleInput();
+    std::optional<Vec2> FingerOnBoard(Vec2 screenPos) const;
+    Vec3 BoxToWorld(Vec2 corner) const;
+    void DrawLiftedSeat();
+    std::optional<int32_t> FindDropCell(const SeatObjectCtrl& seat, Vec3 blockCenter) const;
 
     // Walking: nobody walks, and the last person of every queue with people is seated.
     bool AllUsersSeated() const;
@@ -270,12 +287,18 @@ private:
     // Matching runs may overlap (a Jump starts one of its own); the board stays locked until the last one ends.
     int32_t _matchingRuns = 0;
     bool _isBuilding = false;
+    BoardSkin _skin;
+    std::unique_ptr<BoardPalette> _palette;
+    // Further objects of the board that `ClearMap` takes away.
+    std::vector<Object*> _listBoardExtras;
     // Owns every routine of the board; `ClearMap` replaces it, which ends them.
     std::unique_ptr<Tracked> _boardLife = std::make_unique<Tracked>();
-    // Where the lifted block was at the last two fixed steps, so that frames between them are drawn in between.
-    Vec3 _dragPrevious{0};
-    Vec3 _dragCurrent{0};
-    float _fixedStepAccumulator = 0;
+    // The lifted block as the sweep moves it, and where the finger holds it.
+    DragBox _dragBox;
+    Vec2 _dragGrab{0};
+    // Where it was at the last two fixed steps, so that frames between them are drawn in between.
+    Vec2 _dragPrevious{0};
+    Vec2 _dragCurrent{0};
 };
 
 }

@@ -1,92 +1,490 @@
+#include "BaseGame/Device/DeviceManager.h"
+#include "BaseGame/Firebase/FirebaseManager.h"
+#include "Engine/Render/StaticBatch.h"
+#include "Engine/Runtime.h"
+#include "Engine/Tween/Tweens.h"
+#include "Features/Currency/CurrencyManager.h"
+#include "GameUI/DropItemController.h"
+#include "GameUI/GameUIGameplayCtrl.h"
+#include "Gameplay/Element/CinemaInGameCtrl.h"
+#include "Gameplay/Element/FenceObjectCtrl.h"
+#include "Gameplay/Element/MapPosCtrl.h"
+#include "Gameplay/Element/SeatObjectCtrl.h"
+#include "Gameplay/Element/UserObjectCtrl.h"
 #include "Gameplay/GameplayController.h"
+#include "Gameplay/GameplayManager.h"
+#include "Gameplay/Rules/SeatCells.h"
 
 namespace YmoGames::Mivora::inline Gameplay {
 
-void GameplayController::PlayCampaign() {}
+namespace {
 
-void GameplayController::PlayChallengeCrazy() {}
+constexpr float LaneOffset = 1.5f;
+constexpr float FenceOffset = 0.75f;
+constexpr float WaitAfterBuild = 1;
+constexpr float WaitAfterStart = 0.5f;
+constexpr float WaitAfterWarning = 1.75f;
+
+}
+
+void GameplayController::PlayCampaign()
+{
+    // A second start while a board is being built would build two boards into one.
+    if (_isBuilding)
+        return;
+    DeviceManager::Instance()->PlayGPMusic();
+    _gameplayMode = GameplayMode::Campaign;
+    GameplayManager& progress = *GameplayManager::Instance();
+    _gameConfig = &progress.configModel;
+
+    _levelSelected = progress.dataModel.levelSelected;
+    CopyLevel(progress.GetLevelConfig(_levelSelected));
+    if (auto* display = GameUIGameplayCtrl::Instance()) {
+        display->UpdatePlayLevel(fmt::format("{}", _levelSelected + 1));
+        display->ShowSubLevel(-1);
+    }
+    progress.SetPlayingLevel(true);
+    _ticketCollected = 0;
+    _totalTicket = 0;
+    ConsumeBoosterPre();
+    _isBuilding = true;
+    StartRoutine(IEPlayLevel());
+
+    FirebaseManager::Instance()->SetUserProperty("Mode", "campaign");
+    FirebaseManager::Instance()->LogEvent("level_start", {{"level", std::to_string(_levelSelected + 1)},
+                                                          {"type", std::string(NameOf(_levelConfig->difficultLevel))}});
+}
+
+// The challenges come with their own feature; until then there is no sub-level to play.
+void GameplayController::PlayChallengeCrazy()
+{
+    if (_isBuilding || !_listLevelConfig || _listLevelConfig->empty())
+        return;
+    DeviceManager::Instance()->PlayGPMusic();
+    _gameplayMode = GameplayMode::ChallengeCrazy;
+    _gameConfig = &GameplayManager::Instance()->configModel;
+    _subLevelOfGameplay = 0;
+    CopyLevel(_listLevelConfig->front());
+    if (auto* display = GameUIGameplayCtrl::Instance()) {
+        display->UpdatePlayLevel(fmt::format("{}", _levelSelected + 1));
+        display->ShowSubLevel(static_cast<int32_t>(_listLevelConfig->size()));
+        display->UpdateSubLevelProgress(0);
+    }
+    _ticketCollected = 0;
+    _totalTicket = 0;
+    ConsumeBoosterPre();
+    _isBuilding = true;
+    StartRoutine(IEPlayLevel());
+
+    FirebaseManager::Instance()->SetUserProperty("Mode", "challenge_crazy");
+    FirebaseManager::Instance()->LogEvent("challenge_crazy_start",
+                                          {{"level", std::to_string(_levelSelected + 1)},
+                                           {"sub_level", std::to_string(_subLevelOfGameplay + 1)}});
+}
+
+void GameplayController::CopyLevel(const LevelCfModel& source)
+{
+    if (!_levelConfig)
+        _levelConfig = std::make_shared<LevelCfModel>();
+    source.Copy(*_levelConfig);
+}
+
+// The picks of the level-start popup are taken from the stock once the level starts. One picked without stock is
+// dropped, so that nothing is given that was not paid for.
+void GameplayController::ConsumeBoosterPre()
+{
+    const auto* display = GameUIGameplayCtrl::Instance();
+    CurrencyManager& wallet = *CurrencyManager::Instance();
+    for (size_t i = 0; i < BoosterCount; ++i) {
+        const auto index = static_cast<BoosterPreIndex>(i);
+        const bool picked = display && i < display->listBoosterPreSelected.size() && display->listBoosterPreSelected[i];
+        _dictBoosterPreSelected[i] = picked && wallet.GetNumbBoosterPre(index) > 0;
+    }
+    for (size_t i = 0; i < BoosterCount; ++i) {
+        const auto index = static_cast<BoosterPreIndex>(i);
+        if (!_dictBoosterPreSelected[i])
+            continue;
+        if (index == BoosterPreIndex::X2Ticket && !_gameConfig->boosterPreX2TicketChangeWhenUse)
+            continue;
+        wallet.ChangeNumbBoosterPre(index, -1, CurrencyUsePos::booster_ingame);
+    }
+}
 
 Routine GameplayController::IEPlayLevel()
 {
-    co_return;
+    _isBuilding = true;
+    auto* display = GameUIGameplayCtrl::Instance();
+    if (display) {
+        display->ShowMaskNextSubLevel();
+        display->SetupUIStartGame();
+        display->UpdatePlayTime(_levelConfig->timeLimit);
+    }
+    _totalTicket += static_cast<int32_t>(_levelConfig->listUserObject.size());
+    if (display) {
+        display->UpdatePlayTicket(fmt::format("x{}", _ticketCollected));
+        display->tagX2Ticket.SetActive(false);
+        display->UpdateBoosterStatus();
+    }
+    co_await WaitEndOfFrame();
+
+    ClearMap();
+    co_await WaitEndOfFrame();
+    for (const auto step : {&GameplayController::LoadSkin, &GameplayController::LoadCinema,
+                            &GameplayController::LoadMapPos, &GameplayController::LoadSeatObj,
+                            &GameplayController::LoadUserObj, &GameplayController::LoadFenceObj,
+                            &GameplayController::LoadCashierObj, &GameplayController::LoadWayObj}) {
+        (this->*step)();
+        co_await WaitEndOfFrame();
+    }
+    PlaceCamera();
+    MergeBoard();
+    co_await WaitSeconds(WaitAfterBuild);
+
+    DeviceManager::Instance()->PlaySound(AudioId::SoundStart);
+    if (display)
+        display->HideMaskNextSubLevel();
+    co_await WaitSeconds(WaitAfterStart);
+
+    if (display && _levelConfig->difficultLevel != DifficultLevel::Normal) {
+        if (_levelConfig->difficultLevel == DifficultLevel::Hardest)
+            display->ShowWarningHardest();
+        else
+            display->ShowWarningHard();
+        co_await WaitSeconds(WaitAfterWarning);
+    }
+
+    _lockAction = false;
+    _gameplayRunning = true;
+    _isBuilding = false;
+    co_await WaitEndOfFrame();
+
+    DeviceManager::Instance()->TriggerMediumVibrate();
+    StartBoardRoutine(IECountTime(_levelConfig->timeLimit));
+    StartBoardRoutine(CheckAndTriggerBoosterPreStart());
 }
 
 void GameplayController::ClearMap()
 {
+    _seatSelectedIndex = -1;
+    _gameplayRunning = false;
+    _freezeTimeWin = false;
+    _usedAddedTime = false;
+    _userIsStartGame = false;
+    _freeTimeBooster = 0;
+    _onTriggerBoosterJump = false;
+    _lockAction = true;
+    _userObjBoosterJump = {};
+    _matchingRuns = 0;
+
+    // Whatever the old board still had going ends with it: its routines, and the tickets that would land on the next.
     _boardLife = std::make_unique<Tracked>();
+    StopAllSoundHumanRun();
+    for (Object* area : {&mapPosArea, &objVendorLeftArea, &objVendorRightArea, &camSizeRef})
+        KillTweens(*area);
+
+    listGateExIndex = {-1, -1, -1, -1};
+    listFenceExObj.clear();
+
+    // Boosters still flying to their buttons are paid first, so that the copy holds them.
+    if (auto* drops = DropItemController::Instance())
+        drops->PayAll();
+    for (size_t i = 0; i < BoosterCount; ++i) {
+        _dictBoosterUseADs[i] = 0;
+        _dictNumbBoosterTemp[i] = CurrencyManager::Instance()->GetNumbBooster(static_cast<BoosterIndex>(i));
+        _dictNumbBoosterUsed[i] = 0;
+    }
+
+    if (cinemaObj)
+        cinemaObj->GetObject().Destroy();
+    cinemaObj = {};
+    for (FenceObjectCtrl* fence : _listFenceObj)
+        fence->GetObject().Destroy();
+    _listFenceObj.clear();
+    for (Object* cashier : _listCashierObj) {
+        if (cashier)
+            cashier->Destroy();
+    }
+    _listCashierObj.clear();
+    for (MapPosCtrl* cell : listMapPos)
+        cell->GetObject().Destroy();
+    listMapPos.clear();
+    for (auto& tiles : listWayObj) {
+        for (Object* tile : tiles)
+            tile->Destroy();
+        tiles.clear();
+    }
+    for (SeatObjectCtrl* seat : listSeatObj)
+        seat->GetObject().Destroy();
+    listSeatObj.clear();
+    for (auto& queue : listUserInGate) {
+        for (UserObjectCtrl* user : queue)
+            user->GetObject().Destroy();
+        queue.clear();
+    }
+    for (Object* extra : _listBoardExtras) {
+        if (extra)
+            extra->Destroy();
+    }
+    _listBoardExtras.clear();
+
+    listGateIndex = {-1, -1, -1, -1};
+    listNextUserInGateIndex = {0, 0, 0, 0};
+    listUserObj.clear();
+    _listUserMoving.clear();
+
+    objPlane.SetActive(false);
+    for (Object* area : {&mapPosArea, &objVendorLeftArea, &objVendorRightArea})
+        area->position = Vec3(0);
+
+    if (auto* display = GameUIGameplayCtrl::Instance()) {
+        for (Widget* frost : {&display->imgFreezeTimeBack, &display->imgFreezeTimeFront})
+            frost->SetVisible(false);
+        display->imgFreezeTimeBackOfIcon.SetActive(false);
+        display->imgFreezeTimeFrontOfIcon.SetActive(false);
+        display->imgBoosterTimeCooldown.SetVisible(false);
+        display->objBtJumpHighLightActive.SetVisible(false);
+        display->objBtJumpHighLightActive.alpha = 0;
+        display->objBtJumpEffectActive.SetActive(false);
+    }
 }
 
-void GameplayController::LoadSkin() {}
-void GameplayController::LoadCinema() {}
-void GameplayController::LoadMapPos() {}
-void GameplayController::LoadSeatObj() {}
-void GameplayController::LoadUserObj() {}
-void GameplayController::LoadFenceObj() {}
-void GameplayController::LoadCashierObj() {}
-void GameplayController::LoadWayObj() {}
-void GameplayController::CopyLevel(const LevelCfModel& /*source*/) {}
-void GameplayController::ConsumeBoosterPre() {}
-void GameplayController::MergeBoard() {}
-void GameplayController::PlaceQueue(int32_t /*gate*/) {}
+void GameplayController::LoadSkin()
+{
+    _skin = BoardSkin::Equipped();
+}
+
+void GameplayController::LoadCinema()
+{
+    Object& cinema = Instantiate(_skin.cinema, GetObject());
+    auto& ctrl = cinema.Add<CinemaInGameCtrl>();
+    cinemaObj = ctrl;
+    const auto piece = [&](const std::string& name) -> Object& { return Instantiate(name, cinema); };
+    Object& conner0 = piece(_skin.conner[0]);
+    Object& conner1 = piece(_skin.conner[1]);
+    Object& conner2 = piece(_skin.conner[2]);
+    Object& conner3 = piece(_skin.conner[3]);
+    Object& plane = piece(_skin.plane);
+    Object& deco0 = piece(_skin.deco[0]);
+    Object& deco1 = piece(_skin.deco[1]);
+    Object& deco2 = piece(_skin.deco[2]);
+    ctrl.SetGroundObject(conner0, conner1, conner2, conner3, plane, deco0, deco1, deco2);
+    ctrl.UpdateObjPos(MapSizeW(), MapSizeH(), 0);
+    for (Object* effect : {&ctrl.vfxWin1, &ctrl.vfxWin2, &ctrl.vfxWinSubLevel})
+        effect->SetActive(false);
+}
+
+void GameplayController::LoadMapPos()
+{
+    const int32_t width = MapSizeW();
+    for (const MapPosCfModel& config : _levelConfig->listMapPos) {
+        Object& object = Instantiate(_skin.mapPos, mapPosArea);
+        auto& cell = object.Add<MapPosCtrl>();
+        cell.configModel = config;
+        cell.objHide.SetActive(!config.active);
+        const bool even = (config.index % width + config.index / width) % 2 == 0;
+        cell.objMap0.SetActive(even);
+        cell.objMap1.SetActive(!even);
+        cell.objGate0.SetActive(false);
+        cell.objGate1.SetActive(false);
+        cell.hasSeat = false;
+        object.position = CellPosition(config.index);
+        listMapPos.push_back(&cell);
+    }
+    objPlane.SetActive(true);
+    PlaceCovers();
+    for (int32_t gate = 0; gate < GateCount; ++gate)
+        listGateIndex[gate] = _levelConfig->GateCell(gate);
+}
+
+void GameplayController::PlaceCovers()
+{
+    const auto width = static_cast<float>(MapSizeW());
+    const auto height = static_cast<float>(MapSizeH());
+    coverPosZ1.position = {0, 0, (height + 2) / 2};
+    coverPosZ2.position = {0, 0, -(height + 2) / 2};
+    coverPosX1.position = {-(width + 2) / 2, 0, 0};
+    coverPosX2.position = {(width + 2) / 2, 0, 0};
+}
+
+void GameplayController::LoadSeatObj()
+{
+    for (const SeatObjectCfModel& config : _levelConfig->listSeatObject) {
+        Object& object = Instantiate(_skin.SeatTemplate(config.sizeW, config.type), GetObject());
+        auto& seat = object.Add<SeatObjectCtrl>();
+        seat.Init(config, *_palette);
+        MoveSeatToPos(seat, _levelConfig->CellOf(config.posX, config.posY));
+        listSeatObj.push_back(&seat);
+    }
+}
+
+void GameplayController::LoadUserObj()
+{
+    for (const UserObjectCfModel& config : _levelConfig->listUserObject) {
+        Object& object = Instantiate(_skin.person, GetObject());
+        auto& user = object.Add<UserObjectCtrl>();
+        user.Init(config, *_palette);
+        listUserObj.push_back(&user);
+        listUserInGate[static_cast<size_t>(config.gate)].push_back(&user);
+    }
+    for (int32_t gate = 0; gate < GateCount; ++gate)
+        PlaceQueue(gate);
+    for (int32_t gate = 0; gate < GateCount; ++gate) {
+        if (listUserInGate[gate].empty())
+            continue;
+        MapPosCtrl& cell = *listMapPos[static_cast<size_t>(listGateIndex[gate])];
+        (IsLeftGate(gate) ? cell.objGate0 : cell.objGate1).SetActive(true);
+        cell.objGateEx0.SetActive(false);
+        cell.objGateEx1.SetActive(false);
+        cell.objGate0End.SetWorldPosition(listMapPos.front()->GetObject().WorldPosition());
+        cell.objGate1End.SetWorldPosition(listMapPos.back()->GetObject().WorldPosition());
+    }
+}
+
+// The head faces its gate, the lane faces the person ahead, and the turned part of the queue faces the corner.
+void GameplayController::PlaceQueue(int32_t gate)
+{
+    const auto& queue = listUserInGate[gate];
+    const int32_t head = listNextUserInGateIndex[gate];
+    const Vec3 cell0 = listMapPos.empty() ? Vec3(0) : listMapPos.front()->GetObject().rotation;
+    for (auto m = 0; head + m < static_cast<int32_t>(queue.size()); ++m) {
+        UserObjectCtrl& user = *queue[static_cast<size_t>(head + m)];
+        Object& object = user.GetObject();
+        object.position = QueueSlotPosition(gate, m);
+        Vec3 lookAt = CornerPosition(gate);
+        if (m == 0)
+            lookAt = CellPosition(listGateIndex[gate]);
+        else if (IsInLane(gate, m))
+            lookAt = QueueSlotPosition(gate, m - 1);
+        FaceTowards(object, lookAt);
+        user.objHide.rotation = cell0 - object.rotation;
+    }
+}
+
+// Fences stand on every edge but where a queue comes in. The pieces beside the gates are marked, one per side: the
+// first that is claimed keeps its key, and a gate in row 0 has no piece above it to mark.
+void GameplayController::LoadFenceObj()
+{
+    const int32_t width = MapSizeW();
+    const int32_t height = MapSizeH();
+    const auto makeFence = [&](Object& parent, Vec3 position, float turn) -> FenceObjectCtrl& {
+        Object& object = Instantiate(_skin.fence, parent);
+        auto& fence = object.Add<FenceObjectCtrl>();
+        fence.Init();
+        object.position = position;
+        object.rotation.y = turn;
+        _listFenceObj.push_back(&fence);
+        return fence;
+    };
+    const Vec3 first = CellPosition(0);
+    const Vec3 last = CellPosition(width * height - 1);
+    for (int32_t column = 0; column < width; ++column) {
+        makeFence(objVendorRightArea, {CellPosition(column).x, 0, first.z + FenceOffset}, 90);
+        makeFence(objVendorRightArea, {CellPosition(column + width * (height - 1)).x, 0, last.z - FenceOffset}, 90);
+    }
+
+    const auto claim = [&](FenceObjectCtrl* fence, int32_t key) {
+        if (!fence || listFenceExObj.contains(key))
+            return;
+        fence->indexEx = key;
+        fence->GetObject().SetParent(GetObject());
+        listFenceExObj[key] = fence;
+    };
+    FenceObjectCtrl* above = nullptr;
+    for (int32_t row = 0; row < height; ++row) {
+        if (listMapPos[static_cast<size_t>(row * width)]->objGate0.IsActiveSelf()) {
+            claim(above, FenceObjectCtrl::AboveLeftGate);
+            above = nullptr;
+            continue;
+        }
+        above = &makeFence(objVendorLeftArea, {first.x - FenceOffset, 0, CellPosition(row * width).z}, 0);
+    }
+    bool belowGate = false;
+    for (int32_t row = 0; row < height; ++row) {
+        if (listMapPos[static_cast<size_t>((row + 1) * width - 1)]->objGate1.IsActiveSelf()) {
+            belowGate = true;
+            continue;
+        }
+        FenceObjectCtrl& fence =
+            makeFence(objVendorRightArea, {last.x + FenceOffset, 0, CellPosition(row * width).z}, 0);
+        if (std::exchange(belowGate, false))
+            claim(&fence, FenceObjectCtrl::BelowRightGate);
+    }
+}
+
+void GameplayController::LoadCashierObj()
+{
+    for (int32_t gate = 0; gate < GateCount; ++gate) {
+        if (listUserInGate[gate].empty()) {
+            _listCashierObj.push_back(nullptr);
+            continue;
+        }
+        const bool left = IsLeftGate(gate);
+        Object& cashier = Instantiate(_skin.cashier, left ? objVendorLeftArea : objVendorRightArea);
+        cashier.position = CellPosition(listGateIndex[gate]) + (left ? Vec3(-LaneOffset, 0, -1) : Vec3(LaneOffset, 0, 1));
+        cashier.rotation.y = left ? 0 : 180;
+        _listCashierObj.push_back(&cashier);
+    }
+}
+
+// The lane is paved between the gate's row and the corner's; the two ends are left bare.
+void GameplayController::LoadWayObj()
+{
+    const int32_t width = MapSizeW();
+    const int32_t height = MapSizeH();
+    for (int32_t gate = 0; gate < GateCount; ++gate) {
+        if (listUserInGate[gate].empty())
+            continue;
+        const int32_t row = GateRow(gate);
+        const bool left = IsLeftGate(gate);
+        const int32_t from = left ? 1 : row + 1;
+        const int32_t to = left ? row : height - 1;
+        for (int32_t y = from; y < to; ++y) {
+            Object& tile = Instantiate(_skin.way, left ? objVendorLeftArea : objVendorRightArea);
+            tile.position = {CellPosition(listGateIndex[gate]).x + (left ? -LaneOffset : LaneOffset), 0,
+                             CellPosition(y * width).z};
+            listWayObj[gate].push_back(&tile);
+        }
+    }
+}
+
+void GameplayController::MergeBoard()
+{
+    for (Object* area : {&mapPosArea, &objVendorLeftArea, &objVendorRightArea})
+        StaticBatch::Combine(*area);
+}
 
 MapPosCtrl* GameplayController::GetMapPos(int32_t x, int32_t y) const
 {
-    const auto index = static_cast<size_t>(x + y * MapSizeW());
-    return index < listMapPos.size() ? listMapPos[index] : nullptr;
+    const int32_t index = x + y * MapSizeW();
+    return index >= 0 && index < static_cast<int32_t>(listMapPos.size()) ? listMapPos[static_cast<size_t>(index)]
+                                                                         : nullptr;
 }
 
-void GameplayController::MoveSeatToPos(SeatObjectCtrl& /*seat*/, int32_t /*pos*/) {}
-
-void GameplayController::StopAllSoundHumanRun() {}
-
-Vec3 GameplayController::CellPosition(int32_t /*index*/) const
+void GameplayController::MoveSeatToPos(SeatObjectCtrl& seat, int32_t pos)
 {
-    return Vec3(0);
+    seat.dataModel.pos = pos;
+    for (const int32_t cell : SeatCells(seat.configModel, pos, MapSizeW())) {
+        if (cell >= 0 && cell < static_cast<int32_t>(listMapPos.size()))
+            listMapPos[static_cast<size_t>(cell)]->hasSeat = true;
+    }
+    seat.GetObject().position = SeatPosition(seat, pos);
+    for (const auto& [slot, user] : seat.listSlot) {
+        if (user >= 0 && user < static_cast<int32_t>(listUserObj.size()))
+            listUserObj[static_cast<size_t>(user)]->dataModel.pos = SeatCell(seat, slot);
+    }
+    seat.SetSelected(false);
 }
 
-Vec3 GameplayController::QueueSlotPosition(int32_t /*gate*/, int32_t /*slot*/) const
+void GameplayController::StopAllSoundHumanRun()
 {
-    return Vec3(0);
+    for (const auto& [handle, running] : _listSoundHumanRun)
+        DeviceManager::Instance()->StopSound(handle);
+    _listSoundHumanRun.clear();
 }
 
-Vec3 GameplayController::GateSidePosition(int32_t /*gate*/) const
+Object& GameplayController::Instantiate(const std::string& templateName, Object& parent)
 {
-    return Vec3(0);
-}
-
-Vec3 GameplayController::CornerPosition(int32_t /*gate*/) const
-{
-    return Vec3(0);
-}
-
-float GameplayController::LaneX(int32_t /*gate*/) const
-{
-    return 0;
-}
-
-Vec3 GameplayController::SeatPosition(const SeatObjectCtrl& /*seat*/, int32_t /*pos*/) const
-{
-    return Vec3(0);
-}
-
-int32_t GameplayController::SeatCell(const SeatObjectCtrl& /*seat*/, int32_t /*slot*/) const
-{
-    return -1;
-}
-
-int32_t GameplayController::SeatSlotAt(const SeatObjectCtrl& /*seat*/, int32_t /*cell*/) const
-{
-    return -1;
-}
-
-int32_t GameplayController::MapSizeW() const
-{
-    return 0;
-}
-
-int32_t GameplayController::MapSizeH() const
-{
-    return 0;
+    return GetRuntime().factory.Instantiate(templateName, parent);
 }
 
 }

@@ -1,26 +1,204 @@
+#include "BaseGame/Device/DeviceManager.h"
+#include "Engine/Render/BoxCollider.h"
+#include "Engine/Runtime.h"
+#include "Engine/Tween/Tweens.h"
+#include "GameUI/PopupController.h"
+#include "Gameplay/Element/MapPosCtrl.h"
+#include "Gameplay/Element/SeatObjectCtrl.h"
 #include "Gameplay/GameplayController.h"
+#include "Gameplay/Rules/SeatCells.h"
+
+#include <limits>
 
 namespace YmoGames::Mivora::inline Gameplay {
 
-void GameplayController::HandleInput() {}
+namespace {
+
+// The block is held a little beyond the finger, so that the finger does not hide it.
+constexpr float HoldAhead = 0.25f;
+constexpr float SettleTime = 0.08f;
+
+}
 
 bool GameplayController::IsReadyForMove() const
 {
-    return _gameplayRunning && !_freezeTimeWin && !_onTriggerBoosterPre && !_lockAction;
+    const auto* popups = PopupController::Instance();
+    return _gameplayRunning && !_freezeTimeWin && !_onTriggerBoosterPre && !_lockAction &&
+           !(popups && popups->HasPopupActive());
 }
 
-MapPosCtrl* GameplayController::GetMapPosAtPosition(Vec2 /*screenPos*/) const
+void GameplayController::HandleInput()
 {
+    if (!IsReadyForMove())
+        return;
+    const Pointer& pointer = GetRuntime().input.GetPointer();
+    if (_seatSelectedIndex >= 0) {
+        // A release drops the block, and so does a second finger's press.
+        if (pointer.wentUp || pointer.wentDown)
+            HandleMoveSeatActionMouseUp();
+        return;
+    }
+    if (!pointer.wentDown)
+        return;
+    if (_onTriggerBoosterJump && _userObjBoosterJump)
+        HandleTriggerBoosterJump(pointer.position);
+    else
+        HandleMoveSeatActionMouseDown(pointer.position);
+}
+
+MapPosCtrl* GameplayController::GetMapPosAtPosition(Vec2 screenPos) const
+{
+    const Ray ray = mainCamera.ScreenPointToRay(screenPos);
+    const auto hit = Raycast(GetObject(), ray, "MapPos");
+    for (Object* object = hit ? &hit->object : nullptr; object; object = object->Parent()) {
+        if (auto* cell = object->Get<MapPosCtrl>())
+            return cell;
+    }
     return nullptr;
 }
 
-SeatObjectCtrl* GameplayController::GetSeatAtPos(int32_t /*mapPosIndex*/) const
+SeatObjectCtrl* GameplayController::GetSeatAtPos(int32_t mapPosIndex) const
 {
+    const int32_t width = MapSizeW();
+    if (width <= 0 || mapPosIndex < 0)
+        return nullptr;
+    const int32_t column = mapPosIndex % width;
+    const int32_t row = mapPosIndex / width;
+    for (SeatObjectCtrl* seat : listSeatObj) {
+        const int32_t pos = seat->dataModel.pos;
+        if (pos < 0)
+            continue;
+        const int32_t offset = seat->configModel.RunsDownRows() ? row - pos / width : column - pos % width;
+        const bool inLine = seat->configModel.RunsDownRows() ? column == pos % width : row == pos / width;
+        if (inLine && offset >= 0 && offset < seat->configModel.sizeW)
+            return seat;
+    }
     return nullptr;
 }
 
-void GameplayController::HandleMoveSeatActionMouseDown(Vec2 /*screenPos*/) {}
-void GameplayController::HandleMoveSeatActionMouseHold(Vec2 /*screenPos*/) {}
-void GameplayController::HandleMoveSeatActionMouseUp() {}
+void GameplayController::HandleMoveSeatActionMouseDown(Vec2 screenPos)
+{
+    const MapPosCtrl* cell = GetMapPosAtPosition(screenPos);
+    if (!cell || !cell->hasSeat)
+        return;
+    SeatObjectCtrl* seat = GetSeatAtPos(cell->configModel.index);
+    if (!seat || seat->OnAction() || !seat->IsMovable())
+        return;
+
+    DeviceManager::Instance()->PlaySound(AudioId::GetChair);
+    DeviceManager::Instance()->TriggerMediumVibrate();
+    _seatSelectedIndex = seat->dataModel.index;
+    for (const int32_t covered : SeatCells(seat->configModel, seat->dataModel.pos, MapSizeW()))
+        listMapPos[static_cast<size_t>(covered)]->hasSeat = false;
+    seat->SetSelected(true);
+
+    const int32_t width = MapSizeW();
+    const bool downRows = seat->configModel.RunsDownRows();
+    const auto length = static_cast<float>(seat->configModel.sizeW);
+    _dragBox.size = downRows ? Vec2(1, length) : Vec2(length, 1);
+    _dragBox.corner = {static_cast<float>(seat->dataModel.pos % width), static_cast<float>(seat->dataModel.pos / width)};
+    // The block keeps the place where the finger took it.
+    _dragGrab = _dragBox.corner - FingerOnBoard(screenPos).value_or(_dragBox.corner);
+    _dragPrevious = _dragCurrent = _dragBox.corner;
+}
+
+void GameplayController::HandleMoveSeatActionMouseHold(Vec2 screenPos)
+{
+    const std::optional<Vec2> finger = FingerOnBoard(screenPos);
+    if (!finger)
+        return;
+    const DragGrid grid{.columns = MapSizeW(),
+                        .rows = MapSizeH(),
+                        .isBlocked = [this](int32_t column, int32_t row) {
+                            return listMapPos[static_cast<size_t>(column + row * MapSizeW())]->hasSeat;
+                        }};
+    _dragBox = SweepDrag(grid, _dragBox, *finger + _dragGrab);
+    _dragPrevious = _dragCurrent;
+    _dragCurrent = _dragBox.corner;
+}
+
+// Where the finger points on the board's floor, in cells from the far left corner.
+std::optional<Vec2> GameplayController::FingerOnBoard(Vec2 screenPos) const
+{
+    const Ray ray = mainCamera.ScreenPointToRay(screenPos);
+    if (std::abs(ray.direction.y) < 1e-4f)
+        return std::nullopt;
+    const float distance = -ray.origin.y / ray.direction.y;
+    if (distance < 0)
+        return std::nullopt;
+    const Vec3 ground = ray.origin + ray.direction * distance - mapPosArea.WorldPosition();
+    return Vec2(ground.x + static_cast<float>(MapSizeW()) / 2,
+                static_cast<float>(MapSizeH()) / 2 - (ground.z + HoldAhead));
+}
+
+Vec3 GameplayController::BoxToWorld(Vec2 corner) const
+{
+    const Vec2 center = corner + _dragBox.size / 2.f;
+    return mapPosArea.WorldPosition() + Vec3(center.x - static_cast<float>(MapSizeW()) / 2, 0,
+                                             static_cast<float>(MapSizeH()) / 2 - center.y);
+}
+
+// Between two fixed steps the block is drawn where it would be at that moment, so that it glides at any frame rate.
+void GameplayController::DrawLiftedSeat()
+{
+    if (_seatSelectedIndex < 0 || _seatSelectedIndex >= static_cast<int32_t>(listSeatObj.size()))
+        return;
+    const auto& clock = GetRuntime().clock;
+    const float share = std::clamp(static_cast<float>(clock.fixedBacklog / FrameClock::FixedStep), 0.f, 1.f);
+    listSeatObj[static_cast<size_t>(_seatSelectedIndex)]->GetObject().SetWorldPosition(
+        BoxToWorld(glm::mix(_dragPrevious, _dragCurrent, share)));
+}
+
+void GameplayController::HandleMoveSeatActionMouseUp()
+{
+    if (_seatSelectedIndex < 0 || _seatSelectedIndex >= static_cast<int32_t>(listSeatObj.size()))
+        return;
+    SeatObjectCtrl& seat = *listSeatObj[static_cast<size_t>(_seatSelectedIndex)];
+    const int32_t old = seat.dataModel.pos;
+    const int32_t pos = FindDropCell(seat, BoxToWorld(_dragBox.corner)).value_or(old);
+    if (pos != old)
+        _userIsStartGame = true;
+
+    const Vec3 drawnAt = seat.GetObject().position;
+    MoveSeatToPos(seat, pos);
+    const Vec3 restAt = seat.GetObject().position;
+    seat.GetObject().position = drawnAt;
+    KillTweens(seat.GetObject());
+    MoveLocalTo(seat.GetObject(), restAt, SettleTime);
+
+    DeviceManager::Instance()->PlaySound(AudioId::SetChair);
+    DeviceManager::Instance()->TriggerMediumVibrate();
+    _seatSelectedIndex = -1;
+    StartCheckUserMatchSeat();
+}
+
+// The free place nearest to where the block's first seat is, in cell order on a tie. Only the first seat must be on
+// an active cell; the others may stand over holes.
+std::optional<int32_t> GameplayController::FindDropCell(const SeatObjectCtrl& seat, Vec3 blockCenter) const
+{
+    const bool downRows = seat.configModel.RunsDownRows();
+    const float half = static_cast<float>(seat.configModel.sizeW - 1) / 2;
+    const Vec3 reference = blockCenter - mapPosArea.WorldPosition() + (downRows ? Vec3(0, 0, half) : Vec3(-half, 0, 0));
+    const int32_t width = MapSizeW();
+    const int32_t height = MapSizeH();
+
+    std::optional<int32_t> best;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (const MapPosCtrl* cell : listMapPos) {
+        const int32_t index = cell->configModel.index;
+        if (!cell->configModel.active || cell->hasSeat ||
+            !FitsOnBoard(seat.configModel, index % width, index / width, width, height))
+            continue;
+        const auto covered = SeatCells(seat.configModel, index, width);
+        if (std::ranges::any_of(covered, [&](int32_t c) { return listMapPos[static_cast<size_t>(c)]->hasSeat; }))
+            continue;
+        const float distance = glm::distance(CellPosition(index), reference);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = index;
+        }
+    }
+    return best;
+}
 
 }
