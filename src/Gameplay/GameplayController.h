@@ -43,6 +43,8 @@ public:
     ~GameplayController() override;
 
     static constexpr int GateCount = 4;
+    // A seated person sits this much above the floor.
+    static constexpr float SeatedHeight = 0.1f;
 
     // ---- The scene and the board ---------------------------------------------------------------------------------
 
@@ -221,9 +223,12 @@ private:
     std::optional<Vec2> FingerOnBoard(Vec2 screenPos) const;
     Vec3 BoxToWorld(Vec2 corner) const;
     void DrawLiftedSeat();
-    std::optional<int32_t> FindDropCell(const SeatObjectCtrl& seat, Vec3 blockCenter) const;
 
-    // Walking: nobody walks, and the last person of every queue with people is seated.
+    // Matching and walking.
+    bool SendNextUser();
+    Routine IEWalkTo(Handle<UserObjectCtrl> user, Vec3 target, int32_t steps);
+    Routine IEWalkLeg(Handle<UserObjectCtrl> user, Vec3 target);
+    // Nobody walks, and the last person of every queue with people is seated.
     bool AllUsersSeated() const;
 
     // Boosters.

@@ -6,9 +6,8 @@
 #include "Gameplay/Element/MapPosCtrl.h"
 #include "Gameplay/Element/SeatObjectCtrl.h"
 #include "Gameplay/GameplayController.h"
+#include "Gameplay/Rules/DropCell.h"
 #include "Gameplay/Rules/SeatCells.h"
-
-#include <limits>
 
 namespace YmoGames::Mivora::inline Gameplay {
 
@@ -155,7 +154,13 @@ void GameplayController::HandleMoveSeatActionMouseUp()
         return;
     SeatObjectCtrl& seat = *listSeatObj[static_cast<size_t>(_seatSelectedIndex)];
     const int32_t old = seat.dataModel.pos;
-    const int32_t pos = FindDropCell(seat, BoxToWorld(_dragBox.corner)).value_or(old);
+    std::vector<bool> covered;
+    covered.reserve(listMapPos.size());
+    for (const MapPosCtrl* cell : listMapPos)
+        covered.push_back(cell->hasSeat);
+    const Vec3 center = BoxToWorld(_dragBox.corner) - mapPosArea.WorldPosition();
+    const int32_t pos = FindDropCell(*_levelConfig, seat.configModel,
+                                     FirstSeatPoint(seat.configModel, {center.x, center.z}), covered, old);
     if (pos != old)
         _userIsStartGame = true;
 
@@ -172,33 +177,5 @@ void GameplayController::HandleMoveSeatActionMouseUp()
     StartCheckUserMatchSeat();
 }
 
-// The free place nearest to where the block's first seat is, in cell order on a tie. Only the first seat must be on
-// an active cell; the others may stand over holes.
-std::optional<int32_t> GameplayController::FindDropCell(const SeatObjectCtrl& seat, Vec3 blockCenter) const
-{
-    const bool downRows = seat.configModel.RunsDownRows();
-    const float half = static_cast<float>(seat.configModel.sizeW - 1) / 2;
-    const Vec3 reference = blockCenter - mapPosArea.WorldPosition() + (downRows ? Vec3(0, 0, half) : Vec3(-half, 0, 0));
-    const int32_t width = MapSizeW();
-    const int32_t height = MapSizeH();
-
-    std::optional<int32_t> best;
-    float bestDistance = std::numeric_limits<float>::max();
-    for (const MapPosCtrl* cell : listMapPos) {
-        const int32_t index = cell->configModel.index;
-        if (!cell->configModel.active || cell->hasSeat ||
-            !FitsOnBoard(seat.configModel, index % width, index / width, width, height))
-            continue;
-        const auto covered = SeatCells(seat.configModel, index, width);
-        if (std::ranges::any_of(covered, [&](int32_t c) { return listMapPos[static_cast<size_t>(c)]->hasSeat; }))
-            continue;
-        const float distance = glm::distance(CellPosition(index), reference);
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            best = index;
-        }
-    }
-    return best;
-}
 
 }
