@@ -23,6 +23,7 @@
 #include "GameUI/Popup/PopupSaveDataCtrl.h"
 #include "GameUI/PopupController.h"
 #include "GameUI/ToastController.h"
+#include "Gameplay/GameplayController.h"
 #include "Gameplay/Popup/PopupConfirmRetreatCtrl.h"
 #include "Gameplay/Popup/PopupPauseGameCtrl.h"
 #include "Gameplay/Popup/PopupTimeOutCtrl.h"
@@ -50,6 +51,7 @@ void AddControllers(ObjectFactory& factory)
     factory.AddControllers<TutorialController, TutorialOverlay>();
     factory.AddControllers<GameUIGameplayCtrl, BoosterButtonUICtrl>();
     factory.AddControllers<PopupTimeOutCtrl, PopupPauseGameCtrl, PopupConfirmRetreatCtrl>();
+    factory.AddControllers<GameplayController>();
 }
 
 }

@@ -38,6 +38,7 @@ Game::Game(Assets& assets, AudioOutput& audio, const Platform::Machine& machine,
     auto& services = runtime.scene.Root().CreateChild("platform").Add<Platform::LocalServices>(machine, "mivora");
     runtime.scene.Root().CreateChild("services").Add<GameServices>(services.All());
     CreateManagers();
+    runtime.factory.Instantiate("GameplayController", runtime.scene.Root().CreateChild("world"));
     const Object& screens = runtime.factory.Instantiate("GameUIController", runtime.canvas.CreateLayer("screens"));
     services.SetAdLayer(*screens.Find("adLayer"));
 }

@@ -21,6 +21,7 @@ namespace {
 
 constexpr float LaneOffset = 1.5f;
 constexpr float FenceOffset = 0.75f;
+constexpr float PlaneMargin = 0.6f;
 constexpr float WaitAfterBuild = 1;
 constexpr float WaitAfterStart = 0.5f;
 constexpr float WaitAfterWarning = 1.75f;
@@ -77,9 +78,9 @@ void GameplayController::PlayChallengeCrazy()
     StartRoutine(IEPlayLevel());
 
     FirebaseManager::Instance()->SetUserProperty("Mode", "challenge_crazy");
-    FirebaseManager::Instance()->LogEvent("challenge_crazy_start",
-                                          {{"level", std::to_string(_levelSelected + 1)},
-                                           {"sub_level", std::to_string(_subLevelOfGameplay + 1)}});
+    FirebaseManager::Instance()->LogEvent(
+        "challenge_crazy_start",
+        {{"level", std::to_string(_levelSelected + 1)}, {"sub_level", std::to_string(_subLevelOfGameplay + 1)}});
 }
 
 void GameplayController::CopyLevel(const LevelCfModel& source)
@@ -129,10 +130,10 @@ Routine GameplayController::IEPlayLevel()
 
     ClearMap();
     co_await WaitEndOfFrame();
-    for (const auto step : {&GameplayController::LoadSkin, &GameplayController::LoadCinema,
-                            &GameplayController::LoadMapPos, &GameplayController::LoadSeatObj,
-                            &GameplayController::LoadUserObj, &GameplayController::LoadFenceObj,
-                            &GameplayController::LoadCashierObj, &GameplayController::LoadWayObj}) {
+    for (const auto step :
+         {&GameplayController::LoadSkin, &GameplayController::LoadCinema, &GameplayController::LoadMapPos,
+          &GameplayController::LoadSeatObj, &GameplayController::LoadUserObj, &GameplayController::LoadFenceObj,
+          &GameplayController::LoadCashierObj, &GameplayController::LoadWayObj}) {
         (this->*step)();
         co_await WaitEndOfFrame();
     }
@@ -233,6 +234,8 @@ void GameplayController::ClearMap()
     _listUserMoving.clear();
 
     objPlane.SetActive(false);
+    // Without a board nothing of the world is drawn.
+    mainCamera.SetVisible(false);
     for (Object* area : {&mapPosArea, &objVendorLeftArea, &objVendorRightArea})
         area->position = Vec3(0);
 
@@ -255,6 +258,7 @@ void GameplayController::LoadSkin()
 
 void GameplayController::LoadCinema()
 {
+    mainCamera.SetVisible(true);
     Object& cinema = Instantiate(_skin.cinema, GetObject());
     auto& ctrl = cinema.Add<CinemaInGameCtrl>();
     cinemaObj = ctrl;
@@ -291,6 +295,7 @@ void GameplayController::LoadMapPos()
         listMapPos.push_back(&cell);
     }
     objPlane.SetActive(true);
+    objPlane.scale = {static_cast<float>(width) + PlaneMargin, 1, static_cast<float>(MapSizeH()) + PlaneMargin};
     PlaceCovers();
     for (int32_t gate = 0; gate < GateCount; ++gate)
         listGateIndex[gate] = _levelConfig->GateCell(gate);
@@ -420,7 +425,8 @@ void GameplayController::LoadCashierObj()
         }
         const bool left = IsLeftGate(gate);
         Object& cashier = Instantiate(_skin.cashier, left ? objVendorLeftArea : objVendorRightArea);
-        cashier.position = CellPosition(listGateIndex[gate]) + (left ? Vec3(-LaneOffset, 0, -1) : Vec3(LaneOffset, 0, 1));
+        cashier.position =
+            CellPosition(listGateIndex[gate]) + (left ? Vec3(-LaneOffset, 0, -1) : Vec3(LaneOffset, 0, 1));
         cashier.rotation.y = left ? 0 : 180;
         _listCashierObj.push_back(&cashier);
     }

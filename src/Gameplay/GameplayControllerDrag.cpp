@@ -22,8 +22,8 @@ constexpr float SettleTime = 0.08f;
 bool GameplayController::IsReadyForMove() const
 {
     const auto* popups = PopupController::Instance();
-    return _gameplayRunning && !_freezeTimeWin && !_onTriggerBoosterPre && !_lockAction &&
-           !(popups && popups->HasPopupActive());
+    return _gameplayRunning && !_freezeTimeWin && !_onTriggerBoosterPre && !_lockAction
+        && !(popups && popups->HasPopupActive());
 }
 
 void GameplayController::HandleInput()
@@ -95,7 +95,8 @@ void GameplayController::HandleMoveSeatActionMouseDown(Vec2 screenPos)
     const bool downRows = seat->configModel.RunsDownRows();
     const auto length = static_cast<float>(seat->configModel.sizeW);
     _dragBox.size = downRows ? Vec2(1, length) : Vec2(length, 1);
-    _dragBox.corner = {static_cast<float>(seat->dataModel.pos % width), static_cast<float>(seat->dataModel.pos / width)};
+    _dragBox.corner = {static_cast<float>(seat->dataModel.pos % width),
+                       static_cast<float>(seat->dataModel.pos / width)};
     // The block keeps the place where the finger took it.
     _dragGrab = _dragBox.corner - FingerOnBoard(screenPos).value_or(_dragBox.corner);
     _dragPrevious = _dragCurrent = _dragBox.corner;
@@ -106,9 +107,7 @@ void GameplayController::HandleMoveSeatActionMouseHold(Vec2 screenPos)
     const std::optional<Vec2> finger = FingerOnBoard(screenPos);
     if (!finger)
         return;
-    const DragGrid grid{.columns = MapSizeW(),
-                        .rows = MapSizeH(),
-                        .isBlocked = [this](int32_t column, int32_t row) {
+    const DragGrid grid{.columns = MapSizeW(), .rows = MapSizeH(), .isBlocked = [this](int32_t column, int32_t row) {
                             return listMapPos[static_cast<size_t>(column + row * MapSizeW())]->hasSeat;
                         }};
     _dragBox = SweepDrag(grid, _dragBox, *finger + _dragGrab);
@@ -133,8 +132,8 @@ std::optional<Vec2> GameplayController::FingerOnBoard(Vec2 screenPos) const
 Vec3 GameplayController::BoxToWorld(Vec2 corner) const
 {
     const Vec2 center = corner + _dragBox.size / 2.f;
-    return mapPosArea.WorldPosition() + Vec3(center.x - static_cast<float>(MapSizeW()) / 2, 0,
-                                             static_cast<float>(MapSizeH()) / 2 - center.y);
+    return mapPosArea.WorldPosition()
+         + Vec3(center.x - static_cast<float>(MapSizeW()) / 2, 0, static_cast<float>(MapSizeH()) / 2 - center.y);
 }
 
 // Between two fixed steps the block is drawn where it would be at that moment, so that it glides at any frame rate.
@@ -176,6 +175,5 @@ void GameplayController::HandleMoveSeatActionMouseUp()
     _seatSelectedIndex = -1;
     StartCheckUserMatchSeat();
 }
-
 
 }

@@ -34,8 +34,8 @@ Routine GameplayController::IEWalkTo(Handle<UserObjectCtrl> user, Vec3 target, i
         co_return;
     const Vec3 from = user->GetObject().WorldPosition();
     const float duration = static_cast<float>(steps) * _gameConfig->humanMoveTimeStep;
-    const Vec3 travel = glm::normalize(target - from + Vec3(1e-6f, 0, 0)) * _gameConfig->humanMoveSpaceStep *
-                        static_cast<float>(steps);
+    const Vec3 travel =
+        glm::normalize(target - from + Vec3(1e-6f, 0, 0)) * _gameConfig->humanMoveSpaceStep * static_cast<float>(steps);
     const double start = GetRuntime().clock.now;
     for (;;) {
         co_await WaitNextFrame();
@@ -116,8 +116,8 @@ Routine GameplayController::IEMoveUserWithPath(Handle<UserObjectCtrl> userObj, s
 
     DeviceManager::Instance()->PlaySound(AudioId::HumanSit);
     DeviceManager::Instance()->TriggerMediumVibrate();
-    user.GetObject().SetWorldPosition(listMapPos[static_cast<size_t>(last)]->GetObject().WorldPosition() +
-                                      Vec3(0, SeatedHeight, 0));
+    user.GetObject().SetWorldPosition(listMapPos[static_cast<size_t>(last)]->GetObject().WorldPosition()
+                                      + Vec3(0, SeatedHeight, 0));
     _listUserMoving.erase(index);
     user.endActionMove = true;
     user.onActionMove = false;
@@ -156,8 +156,8 @@ void GameplayController::SortUserWaiting()
         for (auto m = 0; head + m < static_cast<int32_t>(queue.size()); ++m) {
             anybodyWaits = true;
             const Vec3 target = mapPosArea.WorldPosition() + QueueSlotPosition(gate, m);
-            const Vec3 lookAt = m == 0 ? listMapPos[static_cast<size_t>(listGateIndex[gate])]->GetObject().WorldPosition()
-                                       : target;
+            const Vec3 lookAt =
+                m == 0 ? listMapPos[static_cast<size_t>(listGateIndex[gate])]->GetObject().WorldPosition() : target;
             StartBoardRoutine(IEMoveUserWaiting(*queue[static_cast<size_t>(head + m)], target, lookAt));
         }
     }

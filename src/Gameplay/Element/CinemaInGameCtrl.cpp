@@ -38,12 +38,8 @@ void CinemaInGameCtrl::UpdateObjPos(int32_t mapSizeW, int32_t mapSizeH, float ti
     const float halfH = static_cast<float>(mapSizeH) / 2;
     MoveLocal(mainObj, {mainObj.position.x, mainObj.position.y, halfH}, time);
     const std::pair<Handle<Object>, Vec3> corners[] = {
-        {_conner0, {-halfW, 0, halfH}},
-        {_conner1, {halfW, 0, halfH}},
-        {_conner2, {halfW, 0, -halfH}},
-        {_conner3, {-halfW, 0, -halfH}},
-        {_deco1, {halfW, 0, -halfH}},
-        {_deco2, {halfW, 0, -halfH}},
+        {_conner0, {-halfW, 0, halfH}},  {_conner1, {halfW, 0, halfH}}, {_conner2, {halfW, 0, -halfH}},
+        {_conner3, {-halfW, 0, -halfH}}, {_deco1, {halfW, 0, -halfH}},  {_deco2, {halfW, 0, -halfH}},
     };
     for (const auto& [piece, position] : corners) {
         if (piece)
