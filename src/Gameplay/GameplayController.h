@@ -2,6 +2,7 @@
 
 #include "BaseGame/Common/Singleton.h"
 #include "BaseGame/Models/GameEnums.h"
+#include "Engine/Render/Brush.h"
 #include "Engine/Render/Camera.h"
 #include "Gameplay/Element/BoardSkin.h"
 #include "Gameplay/Rules/DragSweep.h"
@@ -11,6 +12,12 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
+namespace YmoGames::inline Engine {
+
+class Animator;
+
+}
 
 namespace YmoGames::inline Models {
 
@@ -33,6 +40,7 @@ class UserObjectCtrl;
 class FenceObjectCtrl;
 class CinemaInGameCtrl;
 class BoardPalette;
+enum class BoosterFlourish;
 
 // Runs one level at a time: builds the board from the level's data, takes the drags, sends the people at the heads of
 // the queues to seats of their colour, and keeps the countdown, the boosters and the end of the level. The work is
@@ -231,7 +239,15 @@ private:
     // Nobody walks, and the last person of every queue with people is seated.
     bool AllUsersSeated() const;
 
+    // Countdown.
+    void FlashTimeWarning() const;
+    void ShowTimeAdded();
+
     // Boosters.
+    static bool Fits(const UserObjectCtrl& user, const SeatObjectCtrl& seat);
+    void ClearJumpOutlines();
+    void FadeJumpGlowOut();
+    MapPosCtrl& CreateAreaCell(int32_t index, int32_t row, bool showsMap0);
     Routine IEBoosterTimeTrigger();
     Routine IEBoosterJumpUserToSeat(Handle<UserObjectCtrl> user, Handle<SeatObjectCtrl> seat, int32_t slot);
     Routine IEBoosterAreaTrigger();
@@ -249,10 +265,16 @@ private:
     Routine IETriggerBoosterPreX2Ticket();
     Routine IETriggerBoosterPreTime();
     Routine IETriggerBoosterPreJump();
+    Routine IEAddStartTime(Animator& animation, int32_t seconds, BoosterFlourish flourish);
+    std::optional<std::pair<SeatObjectCtrl*, int32_t>> PickJumpSeat(const UserObjectCtrl& user);
 
     // The end of a level.
     Routine IEWinGame();
     Routine IELoseGame(bool showRetry);
+    // Returns whether another sub-level follows.
+    bool WinSubLevel();
+    void BookCampaignWin();
+    Routine IEWinEffects();
 
     // ---- The level run -----------------------------------------------------------------------------------------
 
@@ -288,6 +310,11 @@ private:
     bool _onTriggerBoosterPre = false;
     // Handles of the looping footsteps.
     std::map<int32_t, bool> _listSoundHumanRun;
+
+    // The board of this level or sub-level has been won; it cannot be won or lost again.
+    bool _isBoardWon = false;
+    // How the countdown looks between its flourishes.
+    std::optional<Brush> _timeTextBrush;
 
     // Matching runs may overlap (a Jump starts one of its own); the board stays locked until the last one ends.
     int32_t _matchingRuns = 0;

@@ -1,7 +1,45 @@
-#include "Engine/Core/Log.h"
+#include "BaseGame/Device/DeviceManager.h"
+#include "BaseGame/Firebase/FirebaseManager.h"
+#include "BaseGame/IaaIap/ADsManager.h"
+#include "Engine/Runtime.h"
+#include "Engine/Tween/Tweens.h"
+#include "Features/Currency/CurrencyManager.h"
+#include "GameUI/GameUIGameplayCtrl.h"
+#include "GameUI/PopupController.h"
+#include "Gameplay/Element/CinemaInGameCtrl.h"
 #include "Gameplay/GameplayController.h"
+#include "Gameplay/GameplayManager.h"
+#include "Gameplay/Models/LevelCfModel.h"
+#include "Gameplay/Popup/PopupTimeOutCtrl.h"
+#include "Tutorial/TutorialManager.h"
 
 namespace YmoGames::Mivora::inline Gameplay {
+
+namespace {
+
+constexpr float WinCameraTime = 1;
+constexpr float WinStepTime = 1;
+constexpr float WinSongTime = 1.5f;
+constexpr float NextSubLevelTime = 2;
+
+enum class EndPopup { TimeOut, CampaignComplete, ChallengeComplete, Failed };
+
+void OpenEndPopup(EndPopup popup)
+{
+    switch (popup) {
+    case EndPopup::TimeOut: OpenPopup<PopupTimeOutCtrl>(); return;
+    case EndPopup::CampaignComplete:
+    case EndPopup::ChallengeComplete:
+    case EndPopup::Failed: return;
+    }
+}
+
+std::string Revived(bool usedAddedTime)
+{
+    return usedAddedTime ? "True" : "False";
+}
+
+}
 
 bool GameplayController::CheckWinGame()
 {
@@ -16,7 +54,14 @@ void GameplayController::WinGame()
     StartBoardRoutine(IEWinGame());
 }
 
-void GameplayController::EndTime() {}
+void GameplayController::EndTime()
+{
+    if (!_gameplayRunning)
+        return;
+    DeviceManager::Instance()->PlaySound(AudioId::SoundEndTime);
+    DeviceManager::Instance()->TriggerHeavyVibrate();
+    OpenEndPopup(EndPopup::TimeOut);
+}
 
 void GameplayController::LoseGame(bool showRetry)
 {
@@ -29,23 +74,128 @@ void GameplayController::CheatEndTime()
     _timeLeft = 0;
 }
 
-// Until the endings are written a win only stops the level.
+// The board of a sub-level is won once: the walk and a landing jump may both find everybody seated.
 Routine GameplayController::IEWinGame()
 {
-    if (!_gameplayRunning)
+    if (!_gameplayRunning || _isBoardWon)
         co_return;
-    _gameplayRunning = false;
+    _isBoardWon = true;
     StopAllSoundHumanRun();
-    Log::Debug("GameplayController: level won");
+    GameUIGameplayCtrl::Instance()->maskBlockAction.SetActive(true);
+
+    if (_gameplayMode == GameplayMode::ChallengeCrazy) {
+        if (WinSubLevel()) {
+            co_await WaitSeconds(NextSubLevelTime);
+            StartRoutine(IEPlayLevel());
+            co_return;
+        }
+    } else {
+        BookCampaignWin();
+    }
+    co_await IEWinEffects();
+
+    ADsManager::Instance()->ShowInterstitial(AdsPos::win_level);
+    co_await WaitUntil([] { return !PopupController::Instance()->HasPopupActive(); });
+    OpenEndPopup(_gameplayMode == GameplayMode::ChallengeCrazy ? EndPopup::ChallengeComplete
+                                                               : EndPopup::CampaignComplete);
 }
 
-Routine GameplayController::IELoseGame(bool /*showRetry*/)
+// Returns whether another sub-level follows; its board is built after a short celebration.
+bool GameplayController::WinSubLevel()
 {
-    if (!_gameplayRunning)
+    FirebaseManager& firebase = *FirebaseManager::Instance();
+    firebase.LogEvent("challenge_crazy_complete", {{"level", std::to_string(_levelSelected + 1)},
+                                                   {"sub_level", std::to_string(_subLevelOfGameplay + 1)},
+                                                   {"duration", static_cast<int64_t>(_duration)},
+                                                   {"revive", Revived(_usedAddedTime)}});
+    ++_subLevelOfGameplay;
+    GameUIGameplayCtrl::Instance()->ShowEffectPassSubLevelChallenge(_subLevelOfGameplay);
+    if (!_listLevelConfig || std::cmp_greater_equal(_subLevelOfGameplay, _listLevelConfig->size()))
+        return false;
+
+    CopyLevel((*_listLevelConfig)[static_cast<size_t>(_subLevelOfGameplay)]);
+    firebase.LogEvent("challenge_crazy_start", {{"level", std::to_string(_levelSelected + 1)},
+                                                {"sub_level", std::to_string(_subLevelOfGameplay + 1)}});
+    if (CinemaInGameCtrl* cinema = cinemaObj.Get())
+        cinema->vfxWinSubLevel.SetActive(true);
+    DeviceManager::Instance()->PlaySound(AudioId::SoundFirework);
+    return true;
+}
+
+void GameplayController::BookCampaignWin()
+{
+    GameplayManager& progress = *GameplayManager::Instance();
+    FirebaseManager::Instance()->LogEvent("level_complete",
+                                          {{"level", std::to_string(_levelSelected + 1)},
+                                           {"type", std::string(NameOf(_levelConfig->difficultLevel))},
+                                           {"duration", static_cast<int64_t>(_duration)},
+                                           {"retry", static_cast<int64_t>(progress.dataModel.retryCount)},
+                                           {"revive", Revived(_usedAddedTime)}});
+    progress.ResetRetryCount();
+    progress.SavePassLevel(_levelSelected + 1);
+
+    const bool isTimeMode = progress.configModel.winStreakMode == 1;
+    const int32_t unlockWinStreak = TutorialManager::Instance()->configModel.levelUnlockWinStreak;
+    if (isTimeMode && progress.dataModel.levelHighest >= unlockWinStreak - 1)
+        progress.AddWinStreakPoint(1);
+    progress.SetPlayingLevel(false);
+}
+
+// The camera rises to take in the screen while the curtains open, and the fireworks go off one after the other.
+Routine GameplayController::IEWinEffects()
+{
+    _gameplayRunning = false;
+    Object& camera = mainCamera.GetObject();
+    MoveTo(camera, camWinPos.WorldPosition(), WinCameraTime);
+    RotateTo(camera, camWinPos.rotation, WinCameraTime);
+    MoveLocalTo(camSizeRef, {_levelConfig->camWinSize, 0, 0}, WinCameraTime).OnUpdate([this] {
+        mainCamera.orthographicSize = camSizeRef.position.x;
+    });
+    if (CinemaInGameCtrl* cinema = cinemaObj.Get())
+        cinema->SetAnimWin();
+    co_await WaitSeconds(WinStepTime);
+
+    for (const int volley : {1, 2}) {
+        if (CinemaInGameCtrl* cinema = cinemaObj.Get())
+            (volley == 1 ? cinema->vfxWin1 : cinema->vfxWin2).SetActive(true);
+        DeviceManager::Instance()->PlaySound(AudioId::SoundFirework);
+        DeviceManager::Instance()->TriggerHeavyVibrate();
+        co_await WaitSeconds(WinStepTime);
+    }
+    DeviceManager::Instance()->PlaySound(AudioId::SoundWin);
+    co_await WaitSeconds(WinSongTime);
+}
+
+Routine GameplayController::IELoseGame(bool showRetry)
+{
+    if (!_gameplayRunning || _isBoardWon)
         co_return;
     _gameplayRunning = false;
     StopAllSoundHumanRun();
-    Log::Debug("GameplayController: level lost");
+    DeviceManager::Instance()->PlaySound(AudioId::SoundLose);
+    DeviceManager::Instance()->TriggerHeavyVibrate();
+
+    if (_gameplayMode == GameplayMode::ChallengeCrazy) {
+        FirebaseManager::Instance()->LogEvent("challenge_crazy_fail",
+                                              {{"level", std::to_string(_levelSelected + 1)},
+                                               {"sub_level", std::to_string(_subLevelOfGameplay + 1)},
+                                               {"revive", Revived(_usedAddedTime)}});
+    } else {
+        FirebaseManager::Instance()->LogEvent("level_lose",
+                                              {{"level", std::to_string(_levelSelected + 1)},
+                                               {"type", std::string(NameOf(_levelConfig->difficultLevel))},
+                                               {"duration", static_cast<int64_t>(_duration)}});
+        CurrencyManager::Instance()->ChangeHeart(-1);
+        GameplayManager& progress = *GameplayManager::Instance();
+        progress.AddRetryCount();
+        progress.ResetWinStreakReward();
+        progress.SetPlayingLevel(false);
+    }
+
+    ADsManager::Instance()->ShowInterstitial(AdsPos::lose_level);
+    co_await WaitUntil([] { return !PopupController::Instance()->HasPopupActive(); });
+    if (showRetry)
+        OpenEndPopup(EndPopup::Failed);
 }
 
 }

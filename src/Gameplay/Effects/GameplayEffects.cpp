@@ -1,0 +1,172 @@
+#include "Gameplay/Effects/GameplayEffects.h"
+
+#include "BaseGame/Localization/LocalizationManager.h"
+#include "Engine/Runtime.h"
+#include "Engine/Tween/Tweens.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
+#include "Engine/UI/Widget.h"
+#include "GameUI/GameUIGameplayCtrl.h"
+#include "Gameplay/Element/MapPosCtrl.h"
+
+namespace YmoGames::Mivora::inline Gameplay {
+
+namespace {
+
+constexpr float FrostFadeTime = 0.25f;
+
+constexpr float TrailInterval = 0.05f;
+constexpr float TrailHeight = 0.9f;
+constexpr float SparkLife = 0.8f;
+constexpr float LandingLife = 1.2f;
+constexpr float ColumnLife = 1.4f;
+
+// The flourish pops up, holds for a moment and flies off; the routine that shows it applies the extra as it lands.
+constexpr float PopTime = 0.18f;
+constexpr float PopSettleTime = 0.1f;
+constexpr float PopScale = 1.15f;
+constexpr float FlightDelay = 0.35f;
+constexpr float FlightTime = 0.35f;
+constexpr float FlightScale = 0.3f;
+constexpr float FlourishLife = 1.6f;
+
+struct FlourishLook {
+    std::string_view picture;
+    TextKey caption;
+    std::string_view amountFormat;
+};
+
+constexpr FlourishLook Looks[] = {
+    {"clock", TextKey::GP_WinStreak_Title, "+{}s"},
+    {"pre-ticket", TextKey::GP_BoosterPreName_X2Ticket, "x{}"},
+    {"pre-time", TextKey::GP_BoosterPreName_Time, "+{}s"},
+    {"booster-jump", TextKey::GP_BoosterPreName_Jump, "x{}"},
+};
+
+Runtime& RuntimeOf(const Object& object)
+{
+    return object.GetScene().GetRuntime();
+}
+
+Object& Instantiate(std::string_view effect, Object& parent)
+{
+    return RuntimeOf(parent).factory.Instantiate(effect, parent);
+}
+
+// Destroys the effect once it has played.
+void Expire(Object& effect, float seconds)
+{
+    RuntimeOf(effect).tweens.Start(effect, seconds, [](float) {}).OnComplete([&effect] { effect.Destroy(); });
+}
+
+void Burst(std::string_view effect, Object& parent, Vec3 position, float life)
+{
+    Object& burst = Instantiate(effect, parent);
+    burst.SetWorldPosition(position);
+    Expire(burst, life);
+}
+
+Routine IEDropTrail(Handle<Object> world, Handle<Object> person, float duration)
+{
+    for (float time = 0; time < duration && world && person; time += TrailInterval) {
+        Burst("EffectsJumpSpark", *world, person->WorldPosition() + Vec3(0, TrailHeight, 0), SparkLife);
+        co_await WaitSeconds(TrailInterval);
+    }
+}
+
+// Where the extra takes effect on the level's screen; none where it acts on the board.
+Object* FlourishTarget(BoosterFlourish flourish)
+{
+    GameUIGameplayCtrl& display = *GameUIGameplayCtrl::Instance();
+    switch (flourish) {
+    case BoosterFlourish::WinStreak:
+    case BoosterFlourish::Time: return &display.txtTimeLeft.GetObject();
+    case BoosterFlourish::X2Ticket: return &display.txtCurTicket.GetObject();
+    case BoosterFlourish::Jump: return nullptr;
+    }
+    return nullptr;
+}
+
+}
+
+EffectScope& EffectScope::operator=(EffectScope&& other) noexcept
+{
+    End();
+    _effects = std::move(other._effects);
+    return *this;
+}
+
+void EffectScope::End()
+{
+    for (const Handle<Object>& effect : _effects) {
+        if (effect)
+            effect->Destroy();
+    }
+    _effects.clear();
+}
+
+namespace GameplayEffects {
+
+EffectScope ShowFreeze(Object& world)
+{
+    EffectScope scope;
+    scope.Add(Instantiate("EffectsFrost", world));
+    Object& frost = Instantiate("EffectsFrostScreen", GameUIGameplayCtrl::Instance()->objTab.GetObject());
+    Widget& screen = *frost.Get<Widget>();
+    screen.alpha = 0;
+    FadeTo(screen, 1, FrostFadeTime);
+    scope.Add(frost);
+    return scope;
+}
+
+void ShowJumpTrail(Object& world, Object& person, float duration)
+{
+    RuntimeOf(world).routines.Start(person, IEDropTrail(world, person, duration));
+}
+
+void ShowJumpLanding(Object& world, Vec3 position)
+{
+    Burst("EffectsJumpLanding", world, position, LandingLife);
+}
+
+void ShowAreaColumn(Object& world, const std::vector<MapPosCtrl*>& newCells)
+{
+    for (const MapPosCtrl* cell : newCells)
+        Burst("EffectsAreaCell", world, cell->GetObject().WorldPosition(), ColumnLife);
+}
+
+void ShowBoosterFlourish(BoosterFlourish flourish, int32_t amount)
+{
+    GameUIGameplayCtrl& display = *GameUIGameplayCtrl::Instance();
+    const FlourishLook& look = Looks[static_cast<size_t>(flourish)];
+    Object& root = Instantiate("EffectsBoosterPreFlourish", display.objTab.GetObject());
+    Expire(root, FlourishLife);
+
+    Object& flyer = *root.Find("flyer");
+    flyer.Find("icon")->Get<Image>()->SetPicture(look.picture);
+    flyer.Find("amount")->Get<Text>()->SetText(fmt::format(fmt::runtime(look.amountFormat), amount));
+    Widget& caption = *root.Find("caption")->Get<Widget>();
+    caption.GetObject().Get<Text>()->SetText(LocalizationManager::Instance()->GetTextByLanguage(look.caption));
+
+    flyer.scale = Vec3(0);
+    ScaleTo(flyer, PopScale, PopTime).OnComplete([&flyer] { ScaleTo(flyer, 1, PopSettleTime); });
+    Object* target = FlourishTarget(flourish);
+    if (!target) {
+        ScaleTo(flyer, 0, FlightTime).SetDelay(FlightDelay);
+        FadeTo(caption, 0, FlightTime).SetDelay(FlightDelay);
+        return;
+    }
+    const Vec3 goal = target->WorldPosition();
+    MoveTo(flyer, goal, FlightTime).SetDelay(FlightDelay).OnComplete([&root, goal] {
+        if (Object* landing = root.Find("landing")) {
+            landing->SetWorldPosition(goal);
+            landing->SetActive(true);
+        }
+    });
+    ScaleTo(flyer, FlightScale, FlightTime).SetDelay(FlightDelay);
+    FadeTo(caption, 0, FlightTime).SetDelay(FlightDelay);
+}
+
+}
+
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Engine/Scene/Object.h"
+
+#include <vector>
+
+namespace YmoGames::Mivora::inline Gameplay {
+
+class MapPosCtrl;
+
+// Keeps an effect for as long as the routine that shows it, however that routine ends: a cleared board ends its
+// routines, and with them their effects.
+class EffectScope {
+public:
+    EffectScope() = default;
+    EffectScope(EffectScope&& other) noexcept = default;
+    EffectScope& operator=(EffectScope&& other) noexcept;
+    EffectScope(const EffectScope&) = delete;
+    EffectScope& operator=(const EffectScope&) = delete;
+    ~EffectScope() { End(); }
+
+    void Add(Object& effect) { _effects.emplace_back(effect); }
+    void End();
+
+private:
+    std::vector<Handle<Object>> _effects;
+};
+
+// What the level start shows as it hands out its extras.
+enum class BoosterFlourish { WinStreak, X2Ticket, Time, Jump };
+
+// The short-lived effects of the boosters and of the level start. Each comes from a template of its own in
+// templates/Gameplay, plays once and then goes; the board's looks and timings stay with the routines that call them.
+namespace GameplayEffects {
+
+// Snow over the board and frost at the edges of the screen while the Time booster holds the clock.
+EffectScope ShowFreeze(Object& world);
+// Sparkles left in the air behind a jumping person, for as long as the flight.
+void ShowJumpTrail(Object& world, Object& person, float duration);
+void ShowJumpLanding(Object& world, Vec3 position);
+// A shimmer running up the column that the Area booster adds.
+void ShowAreaColumn(Object& world, const std::vector<MapPosCtrl*>& newCells);
+// The extra pops up in the middle of the screen and flies to where it takes effect.
+void ShowBoosterFlourish(BoosterFlourish flourish, int32_t amount);
+
+}
+
+}
