@@ -3,6 +3,7 @@
 #include "BaseGame/Common/Utililities/YmoUtils.h"
 #include "BaseGame/Device/DeviceManager.h"
 #include "Engine/Tween/Tweens.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/Layout.h"
 
 namespace YmoGames::Mivora::inline GameUI {
@@ -36,7 +37,10 @@ void GameUIGameplayCtrl::OnCreate()
         listIconBoosterPos[i] = &booster.iconPos;
         listObjBoosterFree[i] = &booster.objFree;
         listBoosterLimitBlock[i] = &booster.objLimitBlock;
+        const auto index = static_cast<BoosterIndex>(i);
+        booster.GetObject().Get<Button>()->onClick.Add(*this, [this, index] { UseBooster(index); });
     }
+    Bind<Button>("btnPause").onClick.Add(*this, [this] { OpenPopupPauseGame(); });
     for (size_t i = 0; Object* icon = BindOptional(fmt::format("iconSubLevel{}", i)); ++i) {
         listIconSubLevel.push_back(icon);
         listIconSubLevelActive.push_back(&Bind(fmt::format("iconSubLevelActive{}", i)));

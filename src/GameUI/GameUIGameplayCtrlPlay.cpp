@@ -1,4 +1,5 @@
 #include "BaseGame/Device/DeviceManager.h"
+#include "Engine/Core/Math.h"
 #include "Features/Currency/CurrencyManager.h"
 #include "Features/Shop/ShopManager.h"
 #include "GameUI/GameUIController.h"
@@ -10,7 +11,34 @@
 #include "Gameplay/Popup/PopupPauseGameCtrl.h"
 #include "Tutorial/TutorialManager.h"
 
+#include <glm/mat3x3.hpp>
+#include <glm/matrix.hpp>
+
+#include <cmath>
+
 namespace YmoGames::Mivora::inline GameUI {
+
+namespace {
+
+// Puts the camera under the anchor, where the model stands and facing as it faces, whatever the anchor's own turn.
+void PlaceUnder(Object& camera, Object& anchor, const Object& model)
+{
+    camera.SetParent(anchor);
+    camera.SetWorldPosition(model.WorldPosition());
+    const glm::mat3 parent = glm::mat3(anchor.WorldMatrix());
+    const glm::mat3 wanted = glm::mat3(model.WorldMatrix());
+    glm::mat3 local = glm::inverse(parent) * wanted;
+    for (int axis = 0; axis < 3; ++axis)
+        local[axis] = glm::normalize(local[axis]);
+    // A rotation turns about y, then x, then z; these are its three angles.
+    const float y = std::atan2(local[2][0], local[2][2]);
+    const float x = std::atan2(-local[2][1], std::hypot(local[0][1], local[1][1]));
+    const float z = std::atan2(std::sin(y) * local[1][2] - std::cos(y) * local[1][0],
+                               std::cos(y) * local[0][0] - std::sin(y) * local[0][2]);
+    camera.rotation = glm::degrees(Vec3(x, y, z));
+}
+
+}
 
 // From the win-streak level on, the level-start popup decides, and asks for no heart; below it a level costs one.
 void GameUIGameplayCtrl::PlayCampaign()
@@ -54,10 +82,7 @@ void GameUIGameplayCtrl::SetCameraGameplay(const Object& startPos, float orthogr
     if (!camera || !camGameplayPos)
         return;
     camGameplayPos->SetActive(true);
-    Object& body = camera->GetObject();
-    body.SetParent(*camGameplayPos);
-    body.SetWorldPosition(startPos.WorldPosition());
-    body.rotation = startPos.rotation;
+    PlaceUnder(camera->GetObject(), *camGameplayPos, startPos);
     camera->isOrthographic = true;
     camera->orthographicSize = orthographicSize;
     if (camUIBuildPos)
@@ -71,10 +96,7 @@ void GameUIGameplayCtrl::SetCameraUIBuild()
     if (!camera || !reference || !camUIBuildPos)
         return;
     camUIBuildPos->SetActive(true);
-    Object& body = camera->GetObject();
-    body.SetParent(*camUIBuildPos);
-    body.SetWorldPosition(reference->GetObject().WorldPosition());
-    body.rotation = reference->GetObject().rotation;
+    PlaceUnder(camera->GetObject(), *camUIBuildPos, reference->GetObject());
     camera->isOrthographic = reference->isOrthographic;
     camera->orthographicSize = reference->orthographicSize;
     camera->fieldOfView = reference->fieldOfView;

@@ -33,7 +33,7 @@ void GameplayController::OnStart()
 {
     if (auto* display = GameUIGameplayCtrl::Instance()) {
         display->cameraMain = mainCamera;
-        display->camGameplayPos = camStartPos;
+        display->camGameplayPos = Bind("camGameplayPos");
     }
 }
 

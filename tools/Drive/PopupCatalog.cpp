@@ -12,6 +12,9 @@
 #include "GameUI/Popup/PopupSaveDataCtrl.h"
 #include "GameUI/PopupController.h"
 #include "Gameplay/GameplayManager.h"
+#include "Gameplay/Popup/PopupConfirmRetreatCtrl.h"
+#include "Gameplay/Popup/PopupPauseGameCtrl.h"
+#include "Gameplay/Popup/PopupTimeOutCtrl.h"
 
 namespace YmoGames::Mivora::Drive {
 
@@ -53,6 +56,9 @@ const std::map<std::string, std::function<void()>, std::less<>>& PopupCatalog()
         Plain<PopupProfileCtrl>(),
         Plain<PopupSaveDataCtrl>(),
         Plain<PopupUnlockRemoveADsCtrl>(),
+        Plain<PopupTimeOutCtrl>(),
+        Plain<PopupPauseGameCtrl>(),
+        Plain<PopupConfirmRetreatCtrl>(),
         {ClassName<PopupNetworkErrorCtrl>(), OpenNetworkError},
         {ClassName<PopupReplaceCloudDataCtrl>(), OpenCloudConflict},
         {ClassName<PopupRewardInfoCtrl>(), OpenRewardInfo},
