@@ -24,9 +24,17 @@
 #include "GameUI/PopupController.h"
 #include "GameUI/ToastController.h"
 #include "Gameplay/GameplayController.h"
+#include "Gameplay/Popup/PopupBuyBoosterCtrl.h"
+#include "Gameplay/Popup/PopupBuyBoosterPreCtrl.h"
 #include "Gameplay/Popup/PopupConfirmRetreatCtrl.h"
+#include "Gameplay/Popup/PopupLevelCompleteCampaignCtrl.h"
+#include "Gameplay/Popup/PopupLevelCompleteChallengeCtrl.h"
+#include "Gameplay/Popup/PopupLevelFailedCtrl.h"
+#include "Gameplay/Popup/PopupLevelStartChallengeCtrl.h"
+#include "Gameplay/Popup/PopupLevelStartCtrl.h"
 #include "Gameplay/Popup/PopupPauseGameCtrl.h"
 #include "Gameplay/Popup/PopupTimeOutCtrl.h"
+#include "Gameplay/Popup/PopupWinStreakInfoCtrl.h"
 #include "Tutorial/TutorialController.h"
 #include "Tutorial/TutorialOverlay.h"
 
@@ -52,6 +60,10 @@ void AddControllers(ObjectFactory& factory)
     factory.AddControllers<GameUIGameplayCtrl, BoosterButtonUICtrl>();
     factory.AddControllers<PopupTimeOutCtrl, PopupPauseGameCtrl, PopupConfirmRetreatCtrl>();
     factory.AddControllers<GameplayController>();
+    factory.AddControllers<PopupBuyBoosterCtrl, PopupBuyBoosterPreCtrl, PopupLevelStartCtrl,
+                           PopupLevelStartChallengeCtrl, PopupWinStreakInfoCtrl, PopupLevelCompleteCampaignCtrl,
+                           PopupLevelCompleteChallengeCtrl, PopupLevelFailedCtrl>();
+    factory.AddControllers<BoosterPreItemUICtrl, WinStreakTierUICtrl, WinStreakGoldUICtrl, WinStreakTimeUICtrl>();
 }
 
 }

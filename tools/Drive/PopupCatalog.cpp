@@ -15,6 +15,14 @@
 #include "Gameplay/Popup/PopupConfirmRetreatCtrl.h"
 #include "Gameplay/Popup/PopupPauseGameCtrl.h"
 #include "Gameplay/Popup/PopupTimeOutCtrl.h"
+#include "Gameplay/Popup/PopupBuyBoosterCtrl.h"
+#include "Gameplay/Popup/PopupBuyBoosterPreCtrl.h"
+#include "Gameplay/Popup/PopupLevelCompleteCampaignCtrl.h"
+#include "Gameplay/Popup/PopupLevelCompleteChallengeCtrl.h"
+#include "Gameplay/Popup/PopupLevelFailedCtrl.h"
+#include "Gameplay/Popup/PopupLevelStartChallengeCtrl.h"
+#include "Gameplay/Popup/PopupLevelStartCtrl.h"
+#include "Gameplay/Popup/PopupWinStreakInfoCtrl.h"
 
 namespace YmoGames::Mivora::Drive {
 
@@ -26,6 +34,12 @@ template<typename T>
 Entry Plain()
 {
     return {ClassName<T>(), [] { OpenPopup<T>(); }};
+}
+
+template<typename T, auto Argument>
+Entry With()
+{
+    return {ClassName<T>(), [] { OpenPopup<T>(Argument); }};
 }
 
 void OpenNetworkError()
@@ -59,6 +73,14 @@ const std::map<std::string, std::function<void()>, std::less<>>& PopupCatalog()
         Plain<PopupTimeOutCtrl>(),
         Plain<PopupPauseGameCtrl>(),
         Plain<PopupConfirmRetreatCtrl>(),
+        Plain<PopupLevelStartCtrl>(),
+        Plain<PopupWinStreakInfoCtrl>(),
+        Plain<PopupLevelCompleteCampaignCtrl>(),
+        Plain<PopupLevelCompleteChallengeCtrl>(),
+        Plain<PopupLevelFailedCtrl>(),
+        With<PopupBuyBoosterCtrl, BoosterIndex::Time>(),
+        With<PopupBuyBoosterPreCtrl, BoosterPreIndex::Time>(),
+        With<PopupLevelStartChallengeCtrl, GameplayMode::ChallengeCrazy>(),
         {ClassName<PopupNetworkErrorCtrl>(), OpenNetworkError},
         {ClassName<PopupReplaceCloudDataCtrl>(), OpenCloudConflict},
         {ClassName<PopupRewardInfoCtrl>(), OpenRewardInfo},

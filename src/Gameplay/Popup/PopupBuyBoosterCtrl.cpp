@@ -1,0 +1,115 @@
+#include "Gameplay/Popup/PopupBuyBoosterCtrl.h"
+
+#include "BaseGame/Common/Utililities/YmoUtils.h"
+#include "BaseGame/Device/DeviceManager.h"
+#include "BaseGame/GameManager.h"
+#include "BaseGame/IaaIap/ADsManager.h"
+#include "Engine/UI/Layout.h"
+#include "Features/Currency/CurrencyManager.h"
+#include "Gameplay/GameplayController.h"
+#include "Gameplay/GameplayManager.h"
+
+namespace YmoGames::Mivora::inline Gameplay {
+
+namespace {
+
+template<NamedEnum Enum>
+Enum After(Enum first, BoosterIndex index)
+{
+    return static_cast<Enum>(static_cast<int32_t>(first) + static_cast<int32_t>(index));
+}
+
+// Below 0, a limit is none.
+bool IsBelow(int32_t count, int32_t limit)
+{
+    return limit < 0 || count < limit;
+}
+
+}
+
+void PopupBuyBoosterCtrl::Open(BoosterIndex index)
+{
+    _index = index;
+    txtName.textLanguageIndex = After(TextKey::GP_BoosterName_Time, index);
+    txtName.UpdateTextLanguage();
+    for (const BoosterIndex each : MembersOf<BoosterIndex>())
+        Bind(fmt::format("imgIcon{}", NameOf(each))).SetActive(each == index);
+
+    const GameplayCfModel& config = GameplayManager::Instance()->configModel;
+    txtBtTimeValue.SetText(fmt::format("{}s", config.boosterTimeValue));
+    txtBtTimeDescription.UpdateTextLanguage({std::to_string(config.boosterTimeValue)});
+
+    _goldPrice = int64_t{NumbBooster} * config.GetBoosterPrice(index);
+    txtGoldPrice.SetText(std::to_string(_goldPrice));
+    txtNumbBooster.SetText(fmt::format("+{}", NumbBooster));
+
+    OnTap("btnGold", [this] { BuyBooster(); });
+    OnTap("btnADs", [this] { ADsBuyBooster(); });
+    OnTap("btnClose", [this] { popupCtrl.CloseScale(); });
+
+    CurrencyManager::Instance()->AddCallbackChangeGold(*this, [this] { UpdateUIGoldStatus(); });
+    GameplayManager::Instance()->AddCallbackCappingTime(*this, [this] { UpdateBoosterStatus(); });
+    RebuildLayout(menuBtnLayout);
+    popupCtrl.OpenScale();
+}
+
+void PopupBuyBoosterCtrl::UpdateUIGoldStatus()
+{
+    btnGoldActive.SetActive(CurrencyManager::Instance()->dataModel.gold >= _goldPrice);
+}
+
+void PopupBuyBoosterCtrl::UpdateBoosterStatus()
+{
+    const GameplayManager& progress = *GameplayManager::Instance();
+    const GameplayCfModel& config = progress.configModel;
+    if (_index == BoosterIndex::Area && config.adsCappingBoosterArea > 0) {
+        const int64_t left = progress.dataModel.boosterAreaADsCappingTime + config.adsCappingBoosterArea - Now();
+        txtADsCapping.SetVisible(left >= 0);
+        if (left >= 0)
+            txtADsCapping.SetText(YmoUtils::FormatTimeLeftShortest(left));
+        btnADsActive.SetActive(left < 0);
+        return;
+    }
+
+    const int32_t inLevel = GameplayController::Instance()->GetNumbBoosterUseADs(_index);
+    const int32_t today = progress.GetADsBoosterUsed(_index);
+    btnADs.SetActive(IsBelow(inLevel, config.GetADsLimitBooster(_index))
+                     && IsBelow(today, config.GetADsLimitBooster1Day(_index)));
+    txtADsCapping.SetVisible(false);
+    btnADsActive.SetActive(true);
+    RebuildLayout(menuBtnLayout);
+}
+
+void PopupBuyBoosterCtrl::BuyBooster()
+{
+    if (!btnGoldActive.IsActiveSelf()) {
+        // Without the gold the disabled look already says why nothing is bought; the ad may still be taken.
+        DeviceManager::Instance()->PlaySound(AudioId::Error);
+        return;
+    }
+
+    DeviceManager::Instance()->PlaySound(AudioId::CardRegister);
+    CurrencyManager::Instance()->ChangeGold(-_goldPrice, After(CurrencyUsePos::booster_time, _index));
+    GameManager::Instance()->ClaimItem({{After(ItemType::BoosterTime, _index), NumbBooster}},
+                                       CurrencyUsePos::coin_ingame);
+    popupCtrl.CloseScale();
+}
+
+void PopupBuyBoosterCtrl::ADsBuyBooster()
+{
+    if (!btnADsActive.IsActiveSelf())
+        return;
+
+    // The reward may come when this popup has gone; it carries what it pays.
+    ADsManager::Instance()->ShowRewarded(After(AdsPos::booster_time, _index), [index = _index, self = Handle(this)] {
+        DeviceManager::Instance()->PlaySound(AudioId::CardRegister);
+        GameplayController::Instance()->ChangeNumbBoosterUseADs(index, 1);
+        // Whichever booster the ad was for, the Area booster's ad rests from now on.
+        GameplayManager::Instance()->SaveBoosterAreaCappingTime();
+        GameManager::Instance()->ClaimItem({{After(ItemType::BoosterTime, index), 1}}, CurrencyUsePos::ads_ingame);
+        if (self)
+            self->popupCtrl.CloseScale();
+    });
+}
+
+}
