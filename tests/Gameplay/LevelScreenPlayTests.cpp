@@ -1,0 +1,159 @@
+#include "Engine/UI/Button.h"
+#include "GameUI/HomeUI/GameUIHomeCtrl.h"
+#include "GameUI/PopupController.h"
+#include "Gameplay/LevelRunTests.h"
+#include "Gameplay/Popup/PopupConfirmRetreatCtrl.h"
+#include "Gameplay/Popup/PopupPauseGameCtrl.h"
+#include "Gameplay/Popup/PopupTimeOutCtrl.h"
+
+namespace YmoGames::Tests {
+
+namespace {
+
+// The level screen's buttons and popups over a level in play.
+class LevelScreenPlayTest : public LevelRunTest {
+protected:
+    // A yellow guest for whom there is no seat keeps the level going; the blue block is there to be moved.
+    void PlayWaitingBoard(int32_t levelNumber = PlayedLevel)
+    {
+        Play(Board(4, 3, {{2, 1, ObjectType::Blue}}, {{0, ObjectType::Yellow}, {0, ObjectType::Blue}}), levelNumber);
+    }
+
+    template<typename T>
+    static T* Find()
+    {
+        T* found = nullptr;
+        PopupController::Instance()->popupLocation.ForEach<T>([&](T& popup) { found = &popup; });
+        return found;
+    }
+
+    static void TapBooster(BoosterIndex index)
+    {
+        Screen().listBtnBooster[IndexOf(index)]->Get<Button>()->onClick.Invoke();
+    }
+};
+
+}
+
+TEST_F(LevelScreenPlayTest, TheJumpButtonArmsAndDisarmsAndKeepsTheOthersAwayMeanwhile)
+{
+    PlayWaitingBoard();
+    SetBoosterStock(BoosterIndex::Jump, 1);
+    SetBoosterStock(BoosterIndex::Area, 1);
+    const int32_t width = Level().MapSizeW();
+
+    TapBooster(BoosterIndex::Jump);
+    EXPECT_TRUE(Level().OnTriggerBoosterJump());
+    EXPECT_FALSE(Screen().listObjNumbBooster[IndexOf(BoosterIndex::Jump)]->GetObject().IsActiveSelf());
+    TapBooster(BoosterIndex::Area);
+    Wait(1);
+    EXPECT_EQ(Level().MapSizeW(), width);
+
+    TapBooster(BoosterIndex::Jump);
+    EXPECT_FALSE(Level().OnTriggerBoosterJump());
+    EXPECT_EQ(Wallet().GetNumbBooster(BoosterIndex::Jump), 1);
+    TapBooster(BoosterIndex::Area);
+    Wait(1);
+    EXPECT_EQ(Level().MapSizeW(), width + 1);
+}
+
+// A booster granted while its icon still flies is counted by the level only when it lands; until then a tap is lost.
+TEST_F(LevelScreenPlayTest, ALockedBoosterOrOneWhoseCountIsStillOnItsWayIgnoresTaps)
+{
+    PlayWaitingBoard(9);
+    SetBoosterStock(BoosterIndex::Jump, 2);
+    TapBooster(BoosterIndex::Jump);
+    EXPECT_FALSE(Level().OnTriggerBoosterJump());
+
+    SetBoosterStock(BoosterIndex::Time, 3);
+    Level().ChangeBoosterTemp(BoosterIndex::Time, -1);
+    TapBooster(BoosterIndex::Time);
+    EXPECT_FALSE(Screen().imgFreezeTimeFront.GetObject().IsActiveSelf());
+    Level().ChangeBoosterTemp(BoosterIndex::Time, 1);
+    TapBooster(BoosterIndex::Time);
+    EXPECT_TRUE(Screen().imgFreezeTimeFront.GetObject().IsActiveSelf());
+}
+
+TEST_F(LevelScreenPlayTest, GivingUpGoesHomeWithTheHeartTakenAndNoFailedPopup)
+{
+    PlayWaitingBoard();
+    const int32_t hearts = Wallet().dataModel.heart;
+    driver->Tap("btnPause");
+    Wait(0.5);
+    EXPECT_THAT(Popups(), ElementsAre("PopupPauseGameCtrl"));
+    driver->Tap("btnQuit");
+    Wait(0.5);
+    PopupConfirmRetreatCtrl* retreat = Find<PopupConfirmRetreatCtrl>();
+    ASSERT_NE(retreat, nullptr);
+    EXPECT_EQ(retreat->txtLevel.textDisplay.GetText(), "Level 21");
+    EXPECT_TRUE(retreat->objHeart.IsActiveSelf());
+    EXPECT_TRUE(retreat->objHeartMinus.IsActiveSelf());
+    EXPECT_FALSE(retreat->objHeartEndless.IsActiveSelf());
+    EXPECT_FALSE(retreat->objChallenge.IsActiveSelf());
+
+    driver->Tap("btnCancel");
+    Wait(0.5);
+    EXPECT_THAT(Popups(), ElementsAre("PopupPauseGameCtrl"));
+    driver->Tap("btnQuit");
+    Wait(0.5);
+    driver->Tap("btnConfirm");
+    Wait(3);
+    EXPECT_THAT(Popups(), IsEmpty());
+    EXPECT_FALSE(Screen().IsActive());
+    EXPECT_FALSE(Level().GameplayRunning());
+    EXPECT_TRUE(GameUIHomeCtrl::Instance()->GetObject().IsActive());
+    EXPECT_EQ(Wallet().dataModel.heart, hearts - 1);
+    EXPECT_EQ(Events("level_lose").size(), 1);
+}
+
+TEST_F(LevelScreenPlayTest, EndlessHeartsShowThatGivingUpCostsNothing)
+{
+    PlayWaitingBoard();
+    Wallet().ChangeHeartEndlessTime(600);
+    OpenPopup<PopupConfirmRetreatCtrl>();
+    const PopupConfirmRetreatCtrl& retreat = *Find<PopupConfirmRetreatCtrl>();
+    EXPECT_TRUE(retreat.objHeartEndless.IsActiveSelf());
+    EXPECT_FALSE(retreat.objHeartMinus.IsActiveSelf());
+}
+
+TEST_F(LevelScreenPlayTest, AnAdBuysTheTimeAndCountsForTheDay)
+{
+    PlayWaitingBoard();
+    MoveTo(0, 10);
+    Level().CheatEndTime();
+    Wait(1.2);
+    ASSERT_NE(Find<PopupTimeOutCtrl>(), nullptr);
+    Wait(0.5);
+    driver->Tap("btnADs");
+    for (int second = 0; second < 40 && Find<PopupTimeOutCtrl>(); ++second) {
+        Wait(1);
+        if (IsShown("btnClose"))
+            driver->Tap("btnClose");
+    }
+    Wait(0.6);
+    EXPECT_EQ(Find<PopupTimeOutCtrl>(), nullptr);
+    EXPECT_EQ(Level().TimeLeft(), Progress().configModel.keepPlayingTime);
+    EXPECT_EQ(Progress().dataModel.adsKeepPlayingUsed, 1);
+    EXPECT_TRUE(Level().GameplayRunning());
+}
+
+TEST_F(LevelScreenPlayTest, WithoutTheGoldTheOffersComeBackAndGivingUpLosesTheLevel)
+{
+    PlayWaitingBoard();
+    Wallet().ChangeGold(-Wallet().dataModel.gold, CurrencyUsePos::tool_cheat);
+    MoveTo(0, 10);
+    Level().CheatEndTime();
+    Wait(1.7);
+    driver->Tap("btnGold");
+    Wait(0.6);
+    ASSERT_NE(Find<PopupTimeOutCtrl>(), nullptr);
+    EXPECT_TRUE(Level().GameplayRunning());
+    EXPECT_LE(Level().TimeLeft(), 0);
+
+    driver->Tap("btnRetreat");
+    Wait(3);
+    EXPECT_FALSE(Level().GameplayRunning());
+    EXPECT_EQ(Events("level_lose").size(), 1);
+}
+
+}
