@@ -97,11 +97,12 @@ void GameplayController::PlaceCamera()
     camStartPos.position = right * middle.x + up * middle.y - forward * CameraDistance;
 
     camSizeRef.position = {size, 0, 0};
-    mainCamera.GetObject().position = camStartPos.position;
-    mainCamera.GetObject().rotation = camStartPos.rotation;
-    mainCamera.orthographicSize = size;
     if (auto* display = GameUIGameplayCtrl::Instance())
         display->SetCameraGameplay(camStartPos, size);
+    mainCamera.GetObject().SetWorldPosition(camStartPos.WorldPosition());
+    mainCamera.GetObject().rotation = camStartPos.rotation;
+    mainCamera.isOrthographic = true;
+    mainCamera.orthographicSize = size;
 }
 
 }

@@ -4,6 +4,7 @@
 #include "Engine/Runtime.h"
 #include "Engine/Tween/Tweens.h"
 #include "Features/Currency/CurrencyManager.h"
+#include "Features/Skins/SkinManager.h"
 #include "GameUI/DropItemController.h"
 #include "GameUI/GameUIGameplayCtrl.h"
 #include "Gameplay/Element/CinemaInGameCtrl.h"
@@ -253,7 +254,24 @@ void GameplayController::ClearMap()
 
 void GameplayController::LoadSkin()
 {
-    _skin = BoardSkin::Equipped();
+    const auto* skins = SkinManager::Instance();
+    if (!skins)
+        return;
+    cinemaSkin = &skins->EquippedCinema();
+    chairSkin = &skins->EquippedChair();
+    groundSkin = &skins->EquippedGround();
+    humanSkin = &skins->EquippedHuman();
+    _skin.cinema = cinemaSkin->cinema;
+    _skin.mapPos = groundSkin->mapPos;
+    _skin.fence = groundSkin->fence;
+    _skin.cashier = groundSkin->cashier;
+    _skin.way = groundSkin->way;
+    _skin.plane = groundSkin->plane;
+    _skin.conner = {groundSkin->conner0, groundSkin->conner1, groundSkin->conner2, groundSkin->conner3};
+    _skin.deco = {groundSkin->deco0, groundSkin->deco1, groundSkin->deco2};
+    _skin.person = humanSkin->userPrefab;
+    _skin.seats = {chairSkin->seat1Prefab, chairSkin->seat2Prefab, chairSkin->seat3Prefab, chairSkin->seat4Prefab};
+    _skin.box = chairSkin->box1Prefab;
 }
 
 void GameplayController::LoadCinema()

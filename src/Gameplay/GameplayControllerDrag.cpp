@@ -13,8 +13,6 @@ namespace YmoGames::Mivora::inline Gameplay {
 
 namespace {
 
-// The block is held a little beyond the finger, so that the finger does not hide it.
-constexpr float HoldAhead = 0.25f;
 constexpr float SettleTime = 0.08f;
 
 }
@@ -125,8 +123,7 @@ std::optional<Vec2> GameplayController::FingerOnBoard(Vec2 screenPos) const
     if (distance < 0)
         return std::nullopt;
     const Vec3 ground = ray.origin + ray.direction * distance - mapPosArea.WorldPosition();
-    return Vec2(ground.x + static_cast<float>(MapSizeW()) / 2,
-                static_cast<float>(MapSizeH()) / 2 - (ground.z + HoldAhead));
+    return Vec2(ground.x + static_cast<float>(MapSizeW()) / 2, static_cast<float>(MapSizeH()) / 2 - ground.z);
 }
 
 Vec3 GameplayController::BoxToWorld(Vec2 corner) const

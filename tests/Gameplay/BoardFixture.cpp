@@ -73,6 +73,8 @@ LevelCfModel MakeLevel(const LevelPicture& picture)
 void BoardFixture::Play(const LevelPicture& picture)
 {
     WriteRecord("GameplayDbModel", fmt::format(R"({{"levelSelected":{0},"levelHighest":{0}}})", TestLevel));
+    // No ad covers the board.
+    WriteRecord("ShopDbModel", R"({"removeAd":true})");
     Start();
     // Whichever entry the test level plays, it plays this one.
     auto& levels = Progress().configModel.listLevel;

@@ -1,5 +1,6 @@
 #include "Drive/Commands.h"
 
+#include "Drive/BoardView.h"
 #include "Drive/Monkey.h"
 #include "Engine/Core/Error.h"
 
@@ -72,6 +73,13 @@ constexpr Command Commands[] = {
     {"dump", "", "print the popups and visible widgets as one line of JSON",
      [](const Call& call) { call.output << call.driver.Dump().Dump() << '\n'
                                         << std::flush; }},
+    {"board", "", "print the board of the level in play as one line of JSON, or fail without one",
+     [](const Call& call) {
+         const auto board = DescribeBoard(call.driver);
+         if (!board)
+             throw Error("no board stands");
+         call.output << board->Dump() << '\n' << std::flush;
+     }},
 };
 
 void Run(std::string_view name, const Call& call)

@@ -1,6 +1,7 @@
 #include "Drive/Driver.h"
 
 #include "BaseGame/GameManager.h"
+#include "Drive/BoardView.h"
 #include "Drive/PopupCatalog.h"
 #include "Drive/Survey.h"
 #include "Engine/Core/Error.h"
@@ -131,7 +132,10 @@ Json Driver::Dump()
     }
 
     const std::vector<std::string> popups = OpenPopupNames();
-    return Json::Members{{"popups", Json::Array(popups.begin(), popups.end())}, {"widgets", std::move(widgets)}};
+    Json::Members dump{{"popups", Json::Array(popups.begin(), popups.end())}, {"widgets", std::move(widgets)}};
+    if (auto board = DescribeBoard(*this))
+        dump.emplace_back("board", std::move(*board));
+    return dump;
 }
 
 }

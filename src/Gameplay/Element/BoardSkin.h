@@ -2,12 +2,14 @@
 
 #include "Gameplay/Models/ObjectType.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
 namespace YmoGames::Mivora::inline Gameplay {
 
-// The templates that one level's board is built of, from the equipped skins.
+// The templates that one level's board is built of: the equipped skins', or the first skins' while there is no skin
+// manager.
 struct BoardSkin {
     std::string cinema = "ClassicCinema";
     std::string mapPos = "ClassicMapPos";
@@ -28,8 +30,6 @@ struct BoardSkin {
             return box;
         return seats[static_cast<size_t>(std::clamp(width, 1, 4) - 1)];
     }
-
-    static BoardSkin Equipped() { return {}; }
 };
 
 }

@@ -1,0 +1,116 @@
+#include "Engine/Runtime.h"
+#include "Gameplay/BoardFixture.h"
+
+namespace YmoGames::Tests {
+
+namespace {
+
+class BoardPlayTest : public BoardFixture {
+protected:
+    void Steps(int frames)
+    {
+        for (int i = 0; i < frames; ++i)
+            driver->Step();
+    }
+};
+
+}
+
+TEST_F(BoardPlayTest, ADraggedBlockStopsAtBlocksAndEdgesButNotAtHoles)
+{
+    struct Case {
+        std::vector<std::string> rows;
+        std::vector<int32_t> drag;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {{"R^ . . .", ". . . ."}, {0, 1, 2}, 2},      {{"R^ x . .", ". . . ."}, {0, 1, 2}, 2}, // over a hole
+        {{"R^ . B^ .", ". . . ."}, {0, 1, 2, 3}, 1},  // the blue block is in the way
+        {{"R^ . B^ .", ". . . ."}, {0, 3}, 1},        // however fast the finger goes
+        {{"R^ B^ . .", "B^ . . ."}, {0, 5}, 0},       // nor between blocks that touch at a corner
+        {{"R^ . . .", "B^ . B^ ."}, {0, 1, 5, 5}, 5}, // into a gap one cell wide
+        {{". R^2 - .", ". . . ."}, {1, 2, 3}, 2},     // a wide block stops at the board's edge
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows[0] + " / " + c.rows[1]);
+        Play({.rows = c.rows, .queues = {"G", "", "", ""}});
+        Drag(c.drag);
+        EXPECT_EQ(Seat(0).dataModel.pos, c.expected);
+        EXPECT_TRUE(Cell(c.expected).hasSeat);
+        EXPECT_FALSE(Seat(0).IsSelected());
+    }
+}
+
+TEST_F(BoardPlayTest, GreySeatsBoxesAndSeatsSomebodyWalksToDoNotLift)
+{
+    Play({.rows = {". . . . . . . . R^", "K^ X^ . . . . . . ."}, .queues = {"R", "", "", ""}});
+    // The red seat far down the row has somebody on the way.
+    ASSERT_TRUE(Seat(0).OnAction());
+    for (const int32_t cell : {8, 9, 10}) {
+        driver->Press(PixelOf(cell));
+        EXPECT_EQ(Board().SeatSelectedIndex(), -1) << cell;
+        driver->Release();
+    }
+}
+
+TEST_F(BoardPlayTest, TheFirstGateGoesFirstAndAgainAfterEachPerson)
+{
+    // Both heads could take the near red seats; gate 0's people take both before gate 1's head is looked at again.
+    Play({.rows = {". R^ R^ .", ". . . ."}, .queues = {"RR", "R", "", ""}});
+    EXPECT_EQ(Board().listNextUserInGateIndex[0], 2);
+    EXPECT_EQ(Board().listNextUserInGateIndex[1], 0);
+    EXPECT_EQ(Seat(0).listSlot.at(0), 0);
+    EXPECT_EQ(Seat(1).listSlot.at(0), 1);
+}
+
+TEST_F(BoardPlayTest, AHiddenHeadShowsItsColourEvenWithoutASeat)
+{
+    Play({.rows = {". G^", ". ."}, .queues = {"rr", "", "", ""}});
+    EXPECT_FALSE(User(0).IsHidden());
+    EXPECT_TRUE(User(1).IsHidden());
+    EXPECT_EQ(Board().listNextUserInGateIndex[0], 0);
+}
+
+TEST_F(BoardPlayTest, TheBoardStaysLockedUntilTheLastOfOverlappingRunsEnds)
+{
+    // The blue block keeps both red guests out until it is moved.
+    Play({.rows = {"B^ . R^ .", ". . R^ ."}, .queues = {"RR", "", "", ""}});
+    ASSERT_EQ(Board().listNextUserInGateIndex[0], 0);
+    Drag({0, 4});
+    // The drop's run has sent both and ends on the next frame; a second run that finds nobody ends at once.
+    ASSERT_TRUE(Board().IsLocked());
+    Board().StartCheckUserMatchSeat();
+    EXPECT_TRUE(Board().IsLocked());
+    Steps(2);
+    EXPECT_FALSE(Board().IsLocked());
+}
+
+TEST_F(BoardPlayTest, AWalkOfThreeCellsTakesTwentyEightStepsAndPaysATicket)
+{
+    Play({.rows = {"B^ . R^", ". . ."}, .queues = {"R", "", "", ""}});
+    Drag({0, 3});
+    // With the default tuning: 12 steps onto the gate cell and 8 onto each further one, 0.02 s a step.
+    Steps(30);
+    EXPECT_FALSE(User(0).endActionMove);
+    Steps(6);
+    EXPECT_TRUE(User(0).endActionMove);
+    EXPECT_EQ(User(0).dataModel.pos, 2);
+    EXPECT_EQ(Seat(1).listSlot.at(0), 0);
+    EXPECT_FALSE(Seat(1).OnAction());
+    EXPECT_TRUE(WaitFor([] { return Board().TicketCollected() == 1; }, 3));
+}
+
+TEST_F(BoardPlayTest, OnceEverybodyIsSentTheBoardTakesNoMoreMovesAndTheLastSeatWins)
+{
+    Play({.rows = {". . . . . R^", "G^ . . . . ."}, .queues = {"R", "", "", ""}});
+    // The only guest is on the way, so the board refuses a drag though the walk goes on.
+    EXPECT_FALSE(Board().IsReadyForMove());
+    driver->Press(PixelOf(6));
+    EXPECT_EQ(Board().SeatSelectedIndex(), -1);
+    driver->Release();
+    EXPECT_TRUE(Board().GameplayRunning());
+    EXPECT_TRUE(WaitFor([] { return User(0).endActionMove; }, 3));
+    EXPECT_TRUE(WaitFor([] { return !Board().GameplayRunning(); }, 1));
+}
+
+}
