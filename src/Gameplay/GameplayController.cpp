@@ -97,8 +97,10 @@ void GameplayController::PlaceCamera()
     camStartPos.position = right * middle.x + up * middle.y - forward * CameraDistance;
 
     camSizeRef.position = {size, 0, 0};
-    if (auto* display = GameUIGameplayCtrl::Instance())
+    if (auto* display = GameUIGameplayCtrl::Instance()) {
         display->SetCameraGameplay(camStartPos, size);
+        return;
+    }
     mainCamera.GetObject().SetWorldPosition(camStartPos.WorldPosition());
     mainCamera.GetObject().rotation = camStartPos.rotation;
     mainCamera.isOrthographic = true;
