@@ -1,8 +1,10 @@
 #include "Engine/UI/Layout.h"
 #include "Features/Currency/CurrencyManager.h"
 #include "GameUI/GameUIGameplayCtrl.h"
+#include "GameUI/PopupController.h"
 #include "Gameplay/GameplayController.h"
 #include "Gameplay/GameplayManager.h"
+#include "Gameplay/Popup/PopupBuyBoosterCtrl.h"
 #include "Tutorial/TutorialManager.h"
 
 namespace YmoGames::Mivora::inline GameUI {
@@ -97,6 +99,9 @@ void GameUIGameplayCtrl::UseBooster(BoosterIndex index)
         OpenPopupBuyBooster(index);
 }
 
-void GameUIGameplayCtrl::OpenPopupBuyBooster(BoosterIndex /*index*/) {}
+void GameUIGameplayCtrl::OpenPopupBuyBooster(BoosterIndex index)
+{
+    OpenPopup<PopupBuyBoosterCtrl>(index);
+}
 
 }

@@ -8,6 +8,7 @@
 #include "GameUI/PopupController.h"
 #include "Gameplay/GameplayController.h"
 #include "Gameplay/GameplayManager.h"
+#include "Gameplay/Popup/PopupLevelStartCtrl.h"
 #include "Gameplay/Popup/PopupPauseGameCtrl.h"
 #include "Tutorial/TutorialManager.h"
 
@@ -110,7 +111,10 @@ void GameUIGameplayCtrl::SetHomeActive(bool value)
     GameUIHomeCtrl::Instance()->SetActive(value);
 }
 
-void GameUIGameplayCtrl::OpenPopupLevelStart() {}
+void GameUIGameplayCtrl::OpenPopupLevelStart()
+{
+    OpenPopup<PopupLevelStartCtrl>(false);
+}
 
 void GameUIGameplayCtrl::OpenPopupBuyHeart() {}
 

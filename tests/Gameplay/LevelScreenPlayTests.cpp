@@ -5,6 +5,7 @@
 #include "Gameplay/Popup/PopupConfirmRetreatCtrl.h"
 #include "Gameplay/Popup/PopupPauseGameCtrl.h"
 #include "Gameplay/Popup/PopupTimeOutCtrl.h"
+#include "Tutorial/TutorialManager.h"
 
 namespace YmoGames::Tests {
 
@@ -101,7 +102,7 @@ TEST_F(LevelScreenPlayTest, GivingUpGoesHomeWithTheHeartTakenAndNoFailedPopup)
     EXPECT_THAT(Popups(), IsEmpty());
     EXPECT_FALSE(Screen().IsActive());
     EXPECT_FALSE(Level().GameplayRunning());
-    EXPECT_TRUE(GameUIHomeCtrl::Instance()->GetObject().IsActive());
+    EXPECT_TRUE(GameUIHomeCtrl::Instance()->IsActive());
     EXPECT_EQ(Wallet().dataModel.heart, hearts - 1);
     EXPECT_EQ(Events("level_lose").size(), 1);
 }
@@ -154,6 +155,48 @@ TEST_F(LevelScreenPlayTest, WithoutTheGoldTheOffersComeBackAndGivingUpLosesTheLe
     Wait(3);
     EXPECT_FALSE(Level().GameplayRunning());
     EXPECT_EQ(Events("level_lose").size(), 1);
+}
+
+TEST_F(LevelScreenPlayTest, AnEmptyBoosterOffersItselfUnlessATimeFreezeOrAJumpIsUnderWay)
+{
+    PlayWaitingBoard();
+    SetBoosterStock(BoosterIndex::Time, 0);
+    SetBoosterStock(BoosterIndex::Jump, 1);
+    Screen().imgBoosterTimeCooldown.SetVisible(true);
+    TapBooster(BoosterIndex::Time);
+    EXPECT_THAT(Popups(), IsEmpty());
+    Screen().imgBoosterTimeCooldown.SetVisible(false);
+
+    TapBooster(BoosterIndex::Jump);
+    TapBooster(BoosterIndex::Time);
+    EXPECT_THAT(Popups(), IsEmpty());
+    TapBooster(BoosterIndex::Jump);
+    TapBooster(BoosterIndex::Time);
+    EXPECT_THAT(Popups(), ElementsAre("PopupBuyBoosterCtrl"));
+}
+
+// Below the win streak's level a level costs a heart at once; from it on, the level-start popup asks for none.
+TEST_F(LevelScreenPlayTest, PlayStartsAnEarlyLevelOnlyWithAHeartAndLaterOnesThroughTheStartPopup)
+{
+    Start();
+    Wait(1.5);
+    Wallet().ChangeHeart(-Wallet().dataModel.heart);
+    const int32_t startPopupLevel = TutorialManager::Instance()->configModel.levelUnlockWinStreak - 1;
+    for (const auto& [level, hearts, popups, plays] : {std::tuple{startPopupLevel - 1, 0, 0, false},
+                                                       {startPopupLevel - 1, 1, 0, true},
+                                                       {startPopupLevel, 0, 1, false}}) {
+        Progress().SavePassLevel(level);
+        Wallet().ChangeHeart(hearts - Wallet().dataModel.heart);
+        Screen().PlayCampaign();
+        Wait(0.5);
+        EXPECT_EQ(Popups().size(), popups) << level << " " << hearts;
+        EXPECT_EQ(Screen().IsActive(), plays) << level << " " << hearts;
+        EXPECT_EQ(GameUIHomeCtrl::Instance()->IsActive(), !plays) << level << " " << hearts;
+        PopupController::Instance()->CloseAll();
+        Level().ClearMap();
+        Screen().BackHome();
+        Wait(0.5);
+    }
 }
 
 }
