@@ -5,6 +5,7 @@
 #include "Gameplay/GameplayController.h"
 #include "Gameplay/GameplayManager.h"
 #include "Gameplay/Models/LevelCfModel.h"
+#include "Gameplay/Popup/BannerPlace.h"
 #include "Gameplay/Popup/LevelExit.h"
 #include "Gameplay/Popup/LevelReward.h"
 
@@ -29,8 +30,7 @@ void PopupLevelCompleteChallengeCtrl::Open()
     OnTap("btnX2Reward", [this] { AdX2Reward(); });
     RebuildLayout(menuBtnLayout);
 
-    if (ADsManager::Instance()->ShowCollapBannerEndGame(true))
-        popupCtrl.content->position = posWhenShowBanner.position;
+    MoveAsideForBanners(*this, posWhenShowBanner);
     popupCtrl.OpenScale();
 }
 

@@ -6,6 +6,7 @@
 #include "GameUI/PopupController.h"
 #include "Gameplay/GameplayController.h"
 #include "Gameplay/GameplayManager.h"
+#include "Gameplay/Popup/BannerPlace.h"
 #include "Gameplay/Popup/LevelExit.h"
 #include "Gameplay/Popup/PopupLevelStartChallengeCtrl.h"
 #include "Tutorial/TutorialManager.h"
@@ -34,8 +35,7 @@ void PopupLevelFailedCtrl::Open()
     OnTap("btnRetry", [this] { RetryLevel(); });
     OnTap("btnClosePopup", [this] { Close(); });
 
-    if (ADsManager::Instance()->ShowCollapBannerEndGame(true))
-        popupCtrl.content->position = posWhenShowBanner.position;
+    MoveAsideForBanners(*this, posWhenShowBanner);
     popupCtrl.OpenScale();
 }
 
