@@ -1,4 +1,6 @@
 #include "GameUI/DropItemController.h"
+#include "GameUI/GameUIGameplayCtrl.h"
+#include "GameUI/HomeUI/GameUIHomeCtrl.h"
 #include "GameUI/PopupController.h"
 #include "Gameplay/Models/LevelCfModel.h"
 #include "Gameplay/Popup/BoosterPreChoice.h"
@@ -161,15 +163,32 @@ TEST_F(LevelStartPopupTest, NoButtonAnswersWhileThePopupOpens)
     EXPECT_FALSE(IsBoosterPrePicked(BoosterPreIndex::X2Ticket));
 }
 
-TEST_F(LevelStartPopupTest, WithoutAHeartPlayStartsNothing)
+TEST_F(LevelStartPopupTest, PlayStartsTheLevelWithAHeartAndCloseLeavesItsBoard)
 {
-    Wallet().ChangeHeart(-Wallet().dataModel.heart);
+    const int32_t hearts = Wallet().dataModel.heart;
+    Wallet().ChangeHeart(-hearts);
     OpenAt(20);
     driver->Tap("btnPlay");
     Wait(0.5);
     EXPECT_THAT(Popups(), ElementsAre("PopupLevelStartCtrl"));
     EXPECT_FALSE(Progress().dataModel.isPlayLevel);
     EXPECT_THAT(TextOf("txtMsg"), HasSubstr("No hearts left"));
+
+    Wallet().ChangeHeart(hearts);
+    driver->Tap("btnPlay");
+    Wait(1);
+    EXPECT_THAT(Popups(), IsEmpty());
+    EXPECT_TRUE(Progress().dataModel.isPlayLevel);
+    EXPECT_TRUE(GameUIGameplayCtrl::Instance()->IsActive());
+    EXPECT_FALSE(GameUIHomeCtrl::Instance()->IsActive());
+    EXPECT_THAT(Events("level_start"), Contains(HasSubstr(R"("level":"21")")));
+
+    // Over a board, as after a lost level, closing leaves the board for home.
+    OpenAt(20);
+    driver->Tap("btnClose");
+    Wait(0.5);
+    EXPECT_FALSE(GameUIGameplayCtrl::Instance()->IsActive());
+    EXPECT_TRUE(GameUIHomeCtrl::Instance()->IsActive());
 }
 
 TEST_F(LevelStartPopupTest, ANightmareChallengeShowsItsTitleAndStillPlaysTheCrazyOne)

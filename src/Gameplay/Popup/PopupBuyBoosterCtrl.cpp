@@ -13,12 +13,6 @@ namespace YmoGames::Mivora::inline Gameplay {
 
 namespace {
 
-template<NamedEnum Enum>
-Enum After(Enum first, BoosterIndex index)
-{
-    return static_cast<Enum>(static_cast<int32_t>(first) + static_cast<int32_t>(index));
-}
-
 // Below 0, a limit is none.
 bool IsBelow(int32_t count, int32_t limit)
 {
@@ -30,7 +24,7 @@ bool IsBelow(int32_t count, int32_t limit)
 void PopupBuyBoosterCtrl::Open(BoosterIndex index)
 {
     _index = index;
-    txtName.textLanguageIndex = After(TextKey::GP_BoosterName_Time, index);
+    txtName.textLanguageIndex = Offset(TextKey::GP_BoosterName_Time, index);
     txtName.UpdateTextLanguage();
     for (const BoosterIndex each : MembersOf<BoosterIndex>())
         Bind(fmt::format("imgIcon{}", NameOf(each))).SetActive(each == index);
@@ -89,8 +83,8 @@ void PopupBuyBoosterCtrl::BuyBooster()
     }
 
     DeviceManager::Instance()->PlaySound(AudioId::CardRegister);
-    CurrencyManager::Instance()->ChangeGold(-_goldPrice, After(CurrencyUsePos::booster_time, _index));
-    GameManager::Instance()->ClaimItem({{After(ItemType::BoosterTime, _index), NumbBooster}},
+    CurrencyManager::Instance()->ChangeGold(-_goldPrice, Offset(CurrencyUsePos::booster_time, _index));
+    GameManager::Instance()->ClaimItem({{Offset(ItemType::BoosterTime, _index), NumbBooster}},
                                        CurrencyUsePos::coin_ingame);
     popupCtrl.CloseScale();
 }
@@ -101,12 +95,12 @@ void PopupBuyBoosterCtrl::ADsBuyBooster()
         return;
 
     // The reward may come when this popup has gone; it carries what it pays.
-    ADsManager::Instance()->ShowRewarded(After(AdsPos::booster_time, _index), [index = _index, self = Handle(this)] {
+    ADsManager::Instance()->ShowRewarded(Offset(AdsPos::booster_time, _index), [index = _index, self = Handle(this)] {
         DeviceManager::Instance()->PlaySound(AudioId::CardRegister);
         GameplayController::Instance()->ChangeNumbBoosterUseADs(index, 1);
         // Whichever booster the ad was for, the Area booster's ad rests from now on.
         GameplayManager::Instance()->SaveBoosterAreaCappingTime();
-        GameManager::Instance()->ClaimItem({{After(ItemType::BoosterTime, index), 1}}, CurrencyUsePos::ads_ingame);
+        GameManager::Instance()->ClaimItem({{Offset(ItemType::BoosterTime, index), 1}}, CurrencyUsePos::ads_ingame);
         if (self)
             self->popupCtrl.CloseScale();
     });

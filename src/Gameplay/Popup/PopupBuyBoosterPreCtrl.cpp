@@ -12,21 +12,11 @@
 
 namespace YmoGames::Mivora::inline Gameplay {
 
-namespace {
-
-template<NamedEnum Enum>
-Enum After(Enum first, BoosterPreIndex index)
-{
-    return static_cast<Enum>(static_cast<int32_t>(first) + static_cast<int32_t>(index));
-}
-
-}
-
 void PopupBuyBoosterPreCtrl::Open(BoosterPreIndex index, Action callback)
 {
     _closeCallback = std::move(callback);
     _index = index;
-    txtName.textLanguageIndex = After(TextKey::GP_BoosterPreName_X2Ticket, index);
+    txtName.textLanguageIndex = Offset(TextKey::GP_BoosterPreName_X2Ticket, index);
     txtName.UpdateTextLanguage();
     for (const BoosterPreIndex each : MembersOf<BoosterPreIndex>())
         Bind(fmt::format("imgIcon{}", NameOf(each))).SetActive(each == index);
@@ -86,8 +76,8 @@ void PopupBuyBoosterPreCtrl::BuyBooster(int32_t value)
         return GoToGold();
 
     DeviceManager::Instance()->PlaySound(AudioId::CardRegister);
-    CurrencyManager::Instance()->ChangeGold(-PriceOf(value), After(CurrencyUsePos::booster_pre_x2_ticket, _index));
-    GameManager::Instance()->ClaimItem({{After(ItemType::BoosterPreX2Ticket, _index), value}},
+    CurrencyManager::Instance()->ChangeGold(-PriceOf(value), Offset(CurrencyUsePos::booster_pre_x2_ticket, _index));
+    GameManager::Instance()->ClaimItem({{Offset(ItemType::BoosterPreX2Ticket, _index), value}},
                                        CurrencyUsePos::coin_ingame);
     SetBoosterPrePicked(_index, true);
     ClosePopup();
@@ -109,9 +99,9 @@ void PopupBuyBoosterPreCtrl::ADsBuyBooster()
 {
     // The reward may come when this popup has gone; it carries what it pays.
     ADsManager::Instance()->ShowRewarded(
-        After(AdsPos::booster_pre_x2_ticket, _index), [index = _index, self = Handle(this)] {
+        Offset(AdsPos::booster_pre_x2_ticket, _index), [index = _index, self = Handle(this)] {
             DeviceManager::Instance()->PlaySound(AudioId::CardRegister);
-            GameManager::Instance()->ClaimItem({{After(ItemType::BoosterPreX2Ticket, index), 1}},
+            GameManager::Instance()->ClaimItem({{Offset(ItemType::BoosterPreX2Ticket, index), 1}},
                                                CurrencyUsePos::ads_ingame);
             SetBoosterPrePicked(index, true);
             GameplayManager::Instance()->ChangeADsBoosterPreUsed(index, 1);
