@@ -1,4 +1,5 @@
 #include "App/CommandLine.h"
+#include "Bench/BoardBench.h"
 #include "Bench/CrowdScene.h"
 #include "Bench/SearchBench.h"
 #include "Engine/Audio/SilentAudioOutput.h"
@@ -87,12 +88,16 @@ int main(int argc, char** argv)
         "Times the frames of a template at 720x1280; by default, of 70 seats, 60 people and 60 widgets.");
     std::string picture;
     bool search = false;
+    bool board = false;
+    commandLine.AddFlag("--board", "time the real game over the fullest board instead", board);
     commandLine.AddFlag("--search", "time the way-finding of people on open boards instead", search);
     commandLine.AddOption("--shot", "FILE.png", "save the last frame",
                           [&](std::string_view path) { return !(picture = path).empty(); });
     return commandLine.Run({argv, argv + argc}, [&] {
         if (search)
             Bench::MeasureSearch();
+        else if (board)
+            Bench::MeasureBoard(picture);
         else
             Bench::Measure(commandLine.Operand(), picture);
     });

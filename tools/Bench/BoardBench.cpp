@@ -1,0 +1,149 @@
+#include "Bench/BoardBench.h"
+
+#include "BaseGame/GameManager.h"
+#include "Drive/Driver.h"
+#include "Engine/Audio/SilentAudioOutput.h"
+#include "Engine/Core/Error.h"
+#include "GameUI/GameUIGameplayCtrl.h"
+#include "GameUI/HomeUI/GameUIHomeCtrl.h"
+#include "Gameplay/GameplayController.h"
+#include "Gameplay/GameplayManager.h"
+#include "Platform/Files/DiskFileStore.h"
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+
+namespace YmoGames::Mivora::Bench {
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr PixelSize ScreenSize{720, 1280};
+constexpr int Frames = 300;
+constexpr int Columns = 9;
+constexpr int Rows = 12;
+// Past the intro, so that the game opens on the home screen.
+constexpr int32_t BenchLevel = 20;
+
+// A board as full as a level gets: nine columns and twelve rows, seven rows of them seats of every width in twelve
+// colours, and four queues long enough to turn along the board's edges. Each seat row is reached from the corridor
+// beside it, so that everybody but the last guest finds a seat, and the level is never won.
+LevelCfModel MakeFullestLevel()
+{
+    LevelCfModel level;
+    level.timeLimit = 3600;
+    level.mapSizeW = Columns;
+    level.mapSizeH = Rows;
+    for (int32_t cell = 0; cell < Columns * Rows; ++cell)
+        level.listMapPos.push_back({.index = cell, .active = true});
+
+    // Corridors in rows 0, 3, 6, 9 and 11; a seat row faces away from the corridor that it is entered from.
+    const struct {
+        int32_t row;
+        SeatDirect facing;
+        int32_t gate;
+    } seatRows[] = {{1, SeatDirect::Up, 0}, {2, SeatDirect::Down, 1}, {4, SeatDirect::Up, 1}, {5, SeatDirect::Down, 2},
+                    {7, SeatDirect::Up, 2}, {8, SeatDirect::Down, 3}, {10, SeatDirect::Up, 3}};
+    const int32_t widths[] = {4, 3, 2};
+    std::array<std::vector<ObjectType>, 4> queues;
+    int32_t colour = 1;
+    for (const auto& seatRow : seatRows) {
+        int32_t x = 0;
+        for (const int32_t width : widths) {
+            const auto type = static_cast<ObjectType>(colour);
+            colour = colour % (ColorCount - 1) + 1;
+            level.listSeatObject.push_back({.index = static_cast<int32_t>(level.listSeatObject.size()),
+                                            .posX = x,
+                                            .posY = seatRow.row,
+                                            .sizeW = width,
+                                            .direct = seatRow.facing,
+                                            .type = type});
+            queues[static_cast<size_t>(seatRow.gate)].insert(queues[static_cast<size_t>(seatRow.gate)].end(),
+                                                             static_cast<size_t>(width), type);
+            x += width;
+        }
+    }
+    // Somebody who never finds a seat keeps the level going.
+    queues[0].push_back(ObjectType::Black);
+    for (int32_t gate = 0; gate < 4; ++gate) {
+        for (const ObjectType type : queues[static_cast<size_t>(gate)]) {
+            level.listUserObject.push_back({.index = static_cast<int32_t>(level.listUserObject.size()),
+                                            .gate = gate,
+                                            .type = type,
+                                            .hide = level.listUserObject.size() % 5 == 4});
+        }
+    }
+    level.listGateRow = {0, 3, 6, 9};
+    level.GenListPosLink();
+    return level;
+}
+
+void Write(const std::filesystem::path& path, std::string_view text)
+{
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+}
+
+void Report(std::string_view situation, Drive::Driver& driver)
+{
+    std::vector<double> times;
+    FrameStats stats;
+    for (int frame = 0; frame < Frames; ++frame) {
+        const auto start = SteadyClock::now();
+        driver.Step();
+        stats = driver.Draw();
+        times.push_back(std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count());
+    }
+    std::ranges::sort(times);
+    fmt::print("{:<14} median {:5.2f} ms, 99th percentile {:5.2f} ms, {:2} draw calls, {} triangles\n", situation,
+               times[Frames / 2], times[Frames * 99 / 100], stats.drawCalls, stats.triangles);
+}
+
+}
+
+void MeasureBoard(const std::string& picture)
+{
+    std::string pattern = std::filesystem::temp_directory_path() / "mivora-bench-XXXXXX";
+    const std::filesystem::path folder = mkdtemp(pattern.data());
+    Drive::Driver::Settings settings;
+    settings.options.size = ScreenSize;
+    settings.options.folders = {folder / "data", folder / "services", folder / "config"};
+    Write(folder / "data/SFGuest_GameplayDbModel.json",
+          fmt::format(R"({{"levelSelected":{0},"levelHighest":{0}}})", BenchLevel));
+    Write(folder / "data/SFGuest_ShopDbModel.json", R"({"removeAd":true})");
+
+    Assets assets(Assets::DefaultRoot());
+    Platform::DiskFileStore files;
+    SilentAudioOutput silence;
+    const Platform::Outages none;
+    {
+        Drive::Driver driver(assets, settings, {files, silence, none});
+        for (int frame = 0; !GameManager::Instance()->HasStarted(); ++frame) {
+            if (frame > 60 * 60)
+                throw Error("the game did not start");
+            driver.Step();
+        }
+        driver.Wait(1);
+        GameplayManager::Instance()->configModel.listLevel.assign(1, MakeFullestLevel());
+        // As the level-start popup's Play does.
+        GameUIGameplayCtrl::Instance()->SetActive(true);
+        GameUIHomeCtrl::Instance()->SetActive(false);
+        GameplayController::Instance()->PlayCampaign();
+        for (int frame = 0; !GameplayController::Instance()->GameplayRunning(); ++frame) {
+            if (frame > 60 * 30)
+                throw Error("the board was not built");
+            driver.Step();
+        }
+        Report("walking", driver);
+        driver.Wait(20);
+        Report("seated", driver);
+        if (!picture.empty())
+            driver.Capture().SavePng(picture);
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+}
