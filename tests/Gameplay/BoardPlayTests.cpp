@@ -1,3 +1,5 @@
+#include "Drive/BoardView.h"
+#include "Engine/Core/Error.h"
 #include "Engine/Runtime.h"
 #include "Gameplay/BoardFixture.h"
 
@@ -111,6 +113,21 @@ TEST_F(BoardPlayTest, OnceEverybodyIsSentTheBoardTakesNoMoreMovesAndTheLastSeatW
     EXPECT_TRUE(Board().GameplayRunning());
     EXPECT_TRUE(WaitFor([] { return User(0).endActionMove; }, 3));
     EXPECT_TRUE(WaitFor([] { return !Board().GameplayRunning(); }, 1));
+}
+
+TEST_F(BoardPlayTest, TheDriverPlaysASolutionByDragsAndWins)
+{
+    Play({.rows = {"B^ . . R^", ". . . ."}, .queues = {"RB", "", "", ""}});
+    ASSERT_EQ(Board().listNextUserInGateIndex[0], 0);
+    const auto dump = driver->Dump();
+    EXPECT_EQ(dump["board"]["cells"].ItemsOrNone().size(), 8u);
+    EXPECT_EQ(dump["board"]["ready"], Json(true));
+    // A move that starts where its block is not is refused.
+    EXPECT_THROW(Drive::PlaySolution(*driver, R"({"moves": [{"seat": 0, "path": [3]}]})"), Error);
+    // The blue block goes down and along, out of the red guest's way and under the blue guest's feet.
+    Drive::PlaySolution(*driver, R"({"moves": [{"seat": 0, "path": [0, 4, 5]}]})");
+    EXPECT_FALSE(Board().GameplayRunning());
+    EXPECT_TRUE(User(0).endActionMove && User(1).endActionMove);
 }
 
 }

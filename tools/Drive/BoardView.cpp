@@ -4,8 +4,115 @@
 #include "Gameplay/Element/MapPosCtrl.h"
 #include "Gameplay/Element/SeatObjectCtrl.h"
 #include "Gameplay/GameplayController.h"
+#include "Gameplay/GameplayManager.h"
+#include "Gameplay/Rules/LevelNumbers.h"
+
+#include <fstream>
+#include <sstream>
 
 namespace YmoGames::Mivora::Drive {
+
+namespace {
+
+constexpr double LongestWait = 60;
+// Frames that the pointer rests on each cell of a drag, and at its end before it lets go.
+constexpr int FramesPerCell = 2;
+constexpr int FramesToSettle = 8;
+
+struct Move {
+    int32_t seat = 0;
+    std::vector<int32_t> path;
+};
+
+GameplayController& Board()
+{
+    auto* board = GameplayController::Instance();
+    if (!board || board->listMapPos.empty())
+        throw Error("no board stands");
+    return *board;
+}
+
+void WaitUntil(Driver& driver, const std::function<bool()>& done, std::string_view what)
+{
+    for (double waited = 0; !done(); waited += Driver::FrameTime) {
+        if (waited > LongestWait)
+            throw Error("{}: waited {} s in vain", what, LongestWait);
+        driver.Step();
+    }
+}
+
+// The solution beside the level's file, as the levels and their solutions are laid out.
+std::filesystem::path SolutionPath(const GameplayController& board)
+{
+    const std::filesystem::path root = std::filesystem::path(MIVORA_SOURCE_DIR) / "tests/solutions";
+    if (board.GetGameplayMode() == GameplayMode::Campaign) {
+        const auto levels = static_cast<int32_t>(GameplayManager::Instance()->configModel.listLevel.size());
+        return root / fmt::format("campaign/{:04}.json", CampaignListIndex(board.LevelSelected(), levels) + 1);
+    }
+    return root / fmt::format("challenge/{:02}-{}.json", board.LevelSelected() + 1, board.SubLevelOfGameplay() + 1);
+}
+
+std::string ReadSolution(const std::filesystem::path& path)
+{
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    if (!file)
+        throw Error("cannot read {}", path.string());
+    return text.str();
+}
+
+std::vector<Move> ParseSolution(std::string_view text)
+{
+    const auto json = Json::Parse(text);
+    if (!json || (*json)["moves"].As<Json::Array>() == nullptr)
+        throw Error("that is no solution");
+    std::vector<Move> moves;
+    for (const Json& item : (*json)["moves"].ItemsOrNone()) {
+        Move& move = moves.emplace_back();
+        move.seat = static_cast<int32_t>(item["seat"].AsNumber().value_or(-1));
+        for (const Json& cell : item["path"].ItemsOrNone())
+            move.path.push_back(static_cast<int32_t>(cell.AsNumber().value_or(-1)));
+    }
+    return moves;
+}
+
+Vec2 PixelOf(const GameplayController& board, int32_t cell)
+{
+    if (cell < 0 || cell >= static_cast<int32_t>(board.listMapPos.size()))
+        throw Error("there is no cell {}", cell);
+    return board.mainCamera.WorldToScreenPoint(
+        board.listMapPos[static_cast<size_t>(cell)]->GetObject().WorldPosition());
+}
+
+void PlayMove(Driver& driver, const Move& move, size_t number)
+{
+    const std::string what = fmt::format("move {}", number + 1);
+    WaitUntil(driver, [] { return Board().IsReadyForMove() && Board().SeatSelectedIndex() < 0; }, what);
+    GameplayController& board = Board();
+    if (move.seat < 0 || move.seat >= static_cast<int32_t>(board.listSeatObj.size()) || move.path.empty())
+        throw Error("{}: there is no block {} or no path", what, move.seat);
+    const SeatObjectCtrl& seat = *board.listSeatObj[static_cast<size_t>(move.seat)];
+    if (seat.dataModel.pos != move.path.front())
+        throw Error("{}: block {} stands on cell {}, not {}", what, move.seat, seat.dataModel.pos, move.path.front());
+
+    driver.Press(PixelOf(board, move.path.front()));
+    if (board.SeatSelectedIndex() != move.seat)
+        throw Error("{}: block {} does not lift", what, move.seat);
+    for (size_t i = 1; i < move.path.size(); ++i) {
+        driver.Move(PixelOf(board, move.path[i]));
+        for (int frame = 1; frame < FramesPerCell; ++frame)
+            driver.Step();
+    }
+    for (int frame = 0; frame < FramesToSettle; ++frame)
+        driver.Step();
+    driver.Release();
+    if (seat.dataModel.pos != move.path.back())
+        throw Error("{}: block {} came to rest on cell {}, not {}", what, move.seat, seat.dataModel.pos,
+                    move.path.back());
+}
+
+}
 
 std::optional<Json> DescribeBoard(Driver& /*driver*/)
 {
@@ -20,6 +127,20 @@ std::optional<Json> DescribeBoard(Driver& /*driver*/)
     return Json::Members{{"running", board->GameplayRunning()},
                          {"ready", board->IsReadyForMove() && board->SeatSelectedIndex() < 0},
                          {"cells", std::move(cells)}};
+}
+
+void Solve(Driver& driver)
+{
+    WaitUntil(driver, [] { return Board().GameplayRunning(); }, "the level start");
+    PlaySolution(driver, ReadSolution(SolutionPath(Board())));
+}
+
+void PlaySolution(Driver& driver, std::string_view solution)
+{
+    const std::vector<Move> moves = ParseSolution(solution);
+    for (size_t i = 0; i < moves.size(); ++i)
+        PlayMove(driver, moves[i], i);
+    WaitUntil(driver, [] { return !Board().GameplayRunning(); }, "the win");
 }
 
 }

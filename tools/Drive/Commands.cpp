@@ -73,6 +73,8 @@ constexpr Command Commands[] = {
     {"dump", "", "print the popups and visible widgets as one line of JSON",
      [](const Call& call) { call.output << call.driver.Dump().Dump() << '\n'
                                         << std::flush; }},
+    {"solve", "", "play the stored solution of the level in play by drags, and wait for the win",
+     [](const Call& call) { Solve(call.driver); }},
     {"board", "", "print the board of the level in play as one line of JSON, or fail without one",
      [](const Call& call) {
          const auto board = DescribeBoard(call.driver);
