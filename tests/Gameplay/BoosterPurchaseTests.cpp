@@ -169,4 +169,24 @@ TEST_F(BoosterPurchaseTest, ABoughtPreBoosterIsPickedAndHandsBackToItsOpener)
     EXPECT_THAT(Popups(), IsEmpty());
 }
 
+TEST_F(BoosterPurchaseTest, ShortOfGoldAtHomeThePlayerGoesToTheShopAndInALevelStays)
+{
+    int handedBack = 0;
+    OpenPopup<PopupBuyBoosterPreCtrl>(BoosterPreIndex::X2Ticket, [&] { ++handedBack; });
+    Wait(0.3);
+    driver->Tap("btnGoldX1");
+    Wait(1);
+    EXPECT_THAT(Popups(), IsEmpty());
+    EXPECT_TRUE(IsShown("tabShop"));
+    EXPECT_EQ(handedBack, 0) << "going for gold does not hand back";
+
+    GameUIGameplayCtrl::Instance()->SetActive(true);
+    OpenPopup<PopupBuyBoosterPreCtrl>(BoosterPreIndex::X2Ticket, [&] { ++handedBack; });
+    Wait(0.3);
+    driver->Tap("btnGoldX1");
+    Wait(1);
+    EXPECT_THAT(Popups(), ElementsAre("PopupBuyBoosterPreCtrl"));
+    EXPECT_EQ(Wallet().dataModel.gold, 0);
+}
+
 }

@@ -161,6 +161,15 @@ TEST_F(LevelStartPopupTest, NoButtonAnswersWhileThePopupOpens)
         CloseAll();
     }
     EXPECT_FALSE(IsBoosterPrePicked(BoosterPreIndex::X2Ticket));
+
+    OpenPopup<PopupLevelStartCtrl>(false);
+    Wait(0.3);
+    driver->Tap("btnInfo");
+    Wait(0.6);
+    EXPECT_THAT(Popups(), ElementsAre("PopupWinStreakInfoCtrl"));
+    driver->Tap("btnContinue");
+    Wait(0.6);
+    EXPECT_THAT(Popups(), ElementsAre("PopupLevelStartCtrl")) << "the information leads back to the level";
 }
 
 TEST_F(LevelStartPopupTest, PlayStartsTheLevelWithAHeartAndCloseLeavesItsBoard)
