@@ -15,7 +15,8 @@ public:
     Widget& objNumb = Bind<Widget>("objNumb");
     Text& txtNumb = Bind<Text>("txtNumb");
     Object& btnAdd = Bind("btnAdd");
-    Object& iconPos = Bind("iconPos");
+    // Where flying boosters of its kind land; the name tells reward granting which booster it is.
+    Object& iconPos = Bind(Read<std::string>("target", "iconPos"));
     Object& objFree = Bind("objFree");
     Object& objLimitBlock = Bind("objLimitBlock");
 };

@@ -5,6 +5,7 @@
 #include "Engine/Tween/Tweens.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Layout.h"
+#include "Gameplay/GameplayController.h"
 
 namespace YmoGames::Mivora::inline GameUI {
 
@@ -46,6 +47,12 @@ void GameUIGameplayCtrl::OnCreate()
         listIconSubLevelActive.push_back(&Bind(fmt::format("iconSubLevelActive{}", i)));
         listIconSubLevelDone.push_back(&Bind(fmt::format("iconSubLevelDone{}", i)));
     }
+}
+
+void GameUIGameplayCtrl::OnUpdate(float /*deltaTime*/)
+{
+    const GameplayController* level = GameplayController::Instance();
+    _rewardScreen.isLevelRunning = level && level->GameplayRunning();
 }
 
 void GameUIGameplayCtrl::InitUITab()

@@ -4,6 +4,7 @@
 #include "BaseGame/Common/Singleton.h"
 #include "BaseGame/Localization/LocalizationTextItemUICtrl.h"
 #include "BaseGame/Models/GameEnums.h"
+#include "BaseGame/Rewards/RewardScreen.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Tween/Animator.h"
 #include "Engine/UI/Image.h"
@@ -140,6 +141,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnUpdate(float deltaTime) override;
 
     void UpdateBooster(BoosterIndex index, int32_t levelHighest, int32_t levelUnlock);
 
@@ -154,6 +156,8 @@ private:
     // How far apart the stops of a challenge stand, and how thick the bar between them is.
     float _subLevelStep = Read("subLevelStep", 75.f);
     float _subLevelBarHeight = Read("subLevelBarHeight", 25.f);
+    // Booster icons fly to their buttons only while the level is being played.
+    RewardScreen& _rewardScreen = *objTab.GetObject().Get<RewardScreen>();
     Widget& _topBar = Bind<Widget>("topBar");
     Widget& _bottomBar = Bind<Widget>("bottomBar");
 };

@@ -1,3 +1,4 @@
+#include "BaseGame/Rewards/RewardTargets.h"
 #include "Engine/UI/Button.h"
 #include "GameUI/HomeUI/GameUIHomeCtrl.h"
 #include "GameUI/PopupController.h"
@@ -197,6 +198,23 @@ TEST_F(LevelScreenPlayTest, PlayStartsAnEarlyLevelOnlyWithAHeartAndLaterOnesThro
         Screen().BackHome();
         Wait(0.5);
     }
+}
+
+// A booster won in a level flies to its own button, but only while the level is played.
+TEST_F(LevelScreenPlayTest, BoostersFlyToTheirButtonsWhileTheLevelRuns)
+{
+    PlayWaitingBoard();
+    const Object& root = driver->GetRuntime().scene.Root();
+    for (const auto& [type, index] : {std::pair{ItemType::BoosterTime, BoosterIndex::Time},
+                                      {ItemType::BoosterJump, BoosterIndex::Jump},
+                                      {ItemType::BoosterArea, BoosterIndex::Area}}) {
+        const auto target = FindRewardTarget(root, type);
+        ASSERT_TRUE(target);
+        EXPECT_EQ(*target, Screen().listIconBoosterPos[IndexOf(index)]->WorldPosition());
+    }
+    Level().LoseGame(false);
+    Wait(0.1);
+    EXPECT_FALSE(FindRewardTarget(root, ItemType::BoosterJump));
 }
 
 }
