@@ -6,8 +6,14 @@
 #include "GameUI/GameUIGameplayCtrl.h"
 #include "GameUI/ToastController.h"
 #include "Gameplay/GameplayController.h"
+#include "Tutorial/TutorialManager.h"
 
 namespace YmoGames::Mivora::inline Gameplay {
+
+int32_t IntroEnd()
+{
+    return TutorialManager::Instance()->configModel.levelOnlyInGamePlay - 1;
+}
 
 void ReturnHome()
 {

@@ -22,11 +22,6 @@ std::vector<int32_t> SplitInTenths(int32_t amount)
     return shares;
 }
 
-std::string_view IconOf(ItemType type)
-{
-    return GameManager::Instance()->configModel.GetRewardItemConfig(type)->icon;
-}
-
 // The counters of the home screen's map tab, which the player is about to see again; the icons fly to where the
 // popup stood when there is none.
 Vec3 TargetOf(std::string_view part)
@@ -42,11 +37,16 @@ void FlyReward(ItemType type, std::string_view target, const std::vector<int32_t
 {
     const Vec3 dst = TargetOf(target);
     for (size_t k = 0; k < shares.size(); ++k) {
-        DropItemController::Instance()->DropItem(IconOf(type), dst, sound, DropItemController::Stagger * k,
+        DropItemController::Instance()->DropItem(RewardIconOf(type), dst, sound, DropItemController::Stagger * k,
                                                  [pay, share = shares[k]] { pay(share); });
     }
 }
 
+}
+
+std::string_view RewardIconOf(ItemType type)
+{
+    return GameManager::Instance()->configModel.GetRewardItemConfig(type)->icon;
 }
 
 std::vector<int32_t> SplitTicketFlights(int32_t tickets)
@@ -74,9 +74,9 @@ void ClaimLevelReward(int32_t gold, int32_t tickets, CurrencyUsePos pos, bool is
 
     if (isIntro) {
         DropItemController& drops = *DropItemController::Instance();
-        drops.DropItemToBag(IconOf(ItemType::Gold), AudioId::GoldDrop, DropItemController::MostInBurst);
+        drops.DropItemToBag(RewardIconOf(ItemType::Gold), AudioId::GoldDrop, DropItemController::MostInBurst);
         wallet.ChangeGold(gold, pos);
-        drops.DropItemToBag(IconOf(ItemType::Ticket), AudioId::HeartDrop,
+        drops.DropItemToBag(RewardIconOf(ItemType::Ticket), AudioId::HeartDrop,
                             std::clamp(tickets, 1, DropItemController::MostInBurst));
         wallet.ChangeTicket(tickets);
         return;

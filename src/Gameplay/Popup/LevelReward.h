@@ -2,6 +2,7 @@
 
 #include "BaseGame/Models/GameEnums.h"
 
+#include <string_view>
 #include <vector>
 
 namespace YmoGames::Mivora::inline Gameplay {
@@ -10,6 +11,9 @@ namespace YmoGames::Mivora::inline Gameplay {
 // each, the last one the rest. Gold always flies as ten.
 std::vector<int32_t> SplitTicketFlights(int32_t tickets);
 std::vector<int32_t> SplitGoldFlights(int32_t gold);
+
+// The picture of an item of that kind.
+std::string_view RewardIconOf(ItemType type);
 
 // Pays what a won level earned. In the intro levels it goes into the bag at once, for the next level follows
 // straight away; afterwards it flies to the counters of the home screen and is paid as it lands.

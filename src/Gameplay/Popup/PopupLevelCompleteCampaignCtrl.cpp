@@ -1,6 +1,5 @@
 #include "Gameplay/Popup/PopupLevelCompleteCampaignCtrl.h"
 
-#include "BaseGame/GameManager.h"
 #include "BaseGame/IaaIap/ADsManager.h"
 #include "Engine/Runtime.h"
 #include "Engine/Tween/Tweens.h"
@@ -14,7 +13,6 @@
 #include "Gameplay/Popup/LevelExit.h"
 #include "Gameplay/Popup/LevelReward.h"
 #include "Tutorial/TutorialController.h"
-#include "Tutorial/TutorialManager.h"
 
 namespace YmoGames::Mivora::inline Gameplay {
 
@@ -26,18 +24,6 @@ constexpr float ButtonFadeTime = 0.15f;
 constexpr float HugeRoom = 1e5f;
 // A tier's gold flies as that many icons, each after the one before by the stagger.
 constexpr int32_t TierFlights = 5;
-
-// The last level of the intro, counted from 0: the levels before it are played one after another without the home
-// screen.
-std::string_view IconOf(ItemType type)
-{
-    return GameManager::Instance()->configModel.GetRewardItemConfig(type)->icon;
-}
-
-int32_t IntroEnd()
-{
-    return TutorialManager::Instance()->configModel.levelOnlyInGamePlay - 1;
-}
 
 }
 
@@ -109,7 +95,7 @@ void PopupLevelCompleteCampaignCtrl::ShowWinStreakEffect()
 {
     _onWinStreakEffect = true;
     DropItemController::Instance()->DropItem(
-        IconOf(ItemType::StarPoint), titleWinStreakPos.WorldPosition(),
+        RewardIconOf(ItemType::StarPoint), titleWinStreakPos.WorldPosition(),
         objWinStreakGold.txtWinStreakPoint.GetObject().WorldPosition(), AudioId::HeartDrop, 0, [self = Handle(this)] {
             GameplayManager::Instance()->AddWinStreakPoint(1);
             if (!self)
@@ -129,7 +115,7 @@ void PopupLevelCompleteCampaignCtrl::DropGoldWinStreakToCurReward(int32_t wsInde
     for (int32_t k = 0; k < TierFlights; ++k) {
         const bool isLast = k + 1 == TierFlights;
         const int32_t share = isLast ? gold - (TierFlights - 1) * (gold / TierFlights) : gold / TierFlights;
-        DropItemController::Instance()->DropItem(IconOf(ItemType::Gold), from, iconGoldReward.WorldPosition(),
+        DropItemController::Instance()->DropItem(RewardIconOf(ItemType::Gold), from, iconGoldReward.WorldPosition(),
                                                  AudioId::GoldDrop, DropItemController::Stagger * k,
                                                  [self = Handle(this), share, isLast] {
                                                      if (!self)

@@ -9,7 +9,6 @@
 #include "Gameplay/Popup/BannerPlace.h"
 #include "Gameplay/Popup/LevelExit.h"
 #include "Gameplay/Popup/PopupLevelStartChallengeCtrl.h"
-#include "Tutorial/TutorialManager.h"
 
 namespace YmoGames::Mivora::inline Gameplay {
 
@@ -29,8 +28,7 @@ void PopupLevelFailedCtrl::Open()
     const bool isHeartKept = Now() < CurrencyManager::Instance()->dataModel.heartEndlessTime;
     objHeartEndless.SetActive(isHeartKept);
     objHeartMinus.SetActive(!isHeartKept);
-    btnClosePopup.SetActive(progress.dataModel.levelHighest
-                            >= TutorialManager::Instance()->configModel.levelOnlyInGamePlay - 1);
+    btnClosePopup.SetActive(progress.dataModel.levelHighest >= IntroEnd());
 
     OnTap("btnRetry", [this] { RetryLevel(); });
     OnTap("btnClosePopup", [this] { Close(); });
