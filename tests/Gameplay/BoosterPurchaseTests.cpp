@@ -87,7 +87,7 @@ TEST_F(BoosterPurchaseTest, AnyBoosterAdRestsTheAreaAdWhateverItsCounts)
     driver->MoveClock(300);
     Wait(1.1);
     EXPECT_TRUE(IsShown("btnADsActive"));
-    EXPECT_FALSE(IsShown("txtADsCapping"));
+    EXPECT_FALSE(IsShown("objADsCapping"));
 }
 
 TEST_F(BoosterPurchaseTest, TheLevelsAndTheDaysAdLimitsEachHideTheAdButton)

@@ -58,7 +58,7 @@ void PopupBuyBoosterCtrl::UpdateBoosterStatus()
     const GameplayCfModel& config = progress.configModel;
     if (_index == BoosterIndex::Area && config.adsCappingBoosterArea > 0) {
         const int64_t left = progress.dataModel.boosterAreaADsCappingTime + config.adsCappingBoosterArea - Now();
-        txtADsCapping.SetVisible(left >= 0);
+        objADsCapping.SetActive(left >= 0);
         if (left >= 0)
             txtADsCapping.SetText(YmoUtils::FormatTimeLeftShortest(left));
         btnADsActive.SetActive(left < 0);
@@ -69,7 +69,7 @@ void PopupBuyBoosterCtrl::UpdateBoosterStatus()
     const int32_t today = progress.GetADsBoosterUsed(_index);
     btnADs.SetActive(IsBelow(inLevel, config.GetADsLimitBooster(_index))
                      && IsBelow(today, config.GetADsLimitBooster1Day(_index)));
-    txtADsCapping.SetVisible(false);
+    objADsCapping.SetActive(false);
     btnADsActive.SetActive(true);
     RebuildLayout(menuBtnLayout);
 }

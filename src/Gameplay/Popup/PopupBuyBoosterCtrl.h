@@ -21,6 +21,8 @@ public:
     Text& txtNumbBooster = Bind<Text>("txtNumbBooster");
     Object& btnGoldActive = Bind("btnGoldActive");
     Text& txtADsCapping = Bind<Text>("txtADsCapping");
+    // The pill that the cooldown stands in.
+    Object& objADsCapping = Bind("objADsCapping");
     Object& btnADs = Bind("btnADs");
     Object& btnADsActive = Bind("btnADsActive");
     Object& menuBtnLayout = Bind("menuBtnLayout");
