@@ -1,11 +1,13 @@
 #include "BaseGame/Device/DeviceManager.h"
 #include "Engine/Runtime.h"
+#include "GameUI/GameUIController.h"
 #include "GameUI/GameUIGameplayCtrl.h"
 #include "Gameplay/Effects/GameplayEffects.h"
 #include "Gameplay/Element/SeatObjectCtrl.h"
 #include "Gameplay/Element/UserObjectCtrl.h"
 #include "Gameplay/GameplayController.h"
 #include "Gameplay/GameplayManager.h"
+#include "Tutorial/TutorialController.h"
 #include "Tutorial/TutorialManager.h"
 
 namespace YmoGames::Mivora::inline Gameplay {
@@ -54,6 +56,10 @@ Routine GameplayController::CheckAndTriggerBoosterPreStart()
     StartCheckUserMatchSeat();
     co_await WaitEndOfFrame();
     GameUIGameplayCtrl::Instance()->maskBlockAction.SetActive(false);
+    // The remove-ads button would sit on top of a tutorial's pointing hand.
+    const bool startsTutorial =
+        _gameplayMode == GameplayMode::Campaign && TutorialController::Instance()->CheckAndPlayTutInGame();
+    GameUIController::Instance()->btnRemoveADs.SetActive(!startsTutorial);
 }
 
 Routine GameplayController::IETriggerWinStreakBonusTime()

@@ -4,12 +4,17 @@
 #include "Engine/Runtime.h"
 #include "Engine/Tween/Tweens.h"
 #include "Features/Currency/CurrencyManager.h"
+#include "GameUI/GameUIController.h"
 #include "GameUI/GameUIGameplayCtrl.h"
 #include "GameUI/PopupController.h"
+#include "Gameplay/Effects/GameplayEffects.h"
 #include "Gameplay/Element/CinemaInGameCtrl.h"
 #include "Gameplay/GameplayController.h"
 #include "Gameplay/GameplayManager.h"
 #include "Gameplay/Models/LevelCfModel.h"
+#include "Gameplay/Popup/PopupLevelCompleteCampaignCtrl.h"
+#include "Gameplay/Popup/PopupLevelCompleteChallengeCtrl.h"
+#include "Gameplay/Popup/PopupLevelFailedCtrl.h"
 #include "Gameplay/Popup/PopupTimeOutCtrl.h"
 #include "Tutorial/TutorialManager.h"
 
@@ -28,9 +33,9 @@ void OpenEndPopup(EndPopup popup)
 {
     switch (popup) {
     case EndPopup::TimeOut: OpenPopup<PopupTimeOutCtrl>(); return;
-    case EndPopup::CampaignComplete:
-    case EndPopup::ChallengeComplete:
-    case EndPopup::Failed: return;
+    case EndPopup::CampaignComplete: OpenPopup<PopupLevelCompleteCampaignCtrl>(); return;
+    case EndPopup::ChallengeComplete: OpenPopup<PopupLevelCompleteChallengeCtrl>(); return;
+    case EndPopup::Failed: OpenPopup<PopupLevelFailedCtrl>(); return;
     }
 }
 
@@ -80,6 +85,7 @@ Routine GameplayController::IEWinGame()
     if (!_gameplayRunning || _isBoardWon)
         co_return;
     _isBoardWon = true;
+    GameUIController::Instance()->btnRemoveADs.SetActive(false);
     StopAllSoundHumanRun();
     GameUIGameplayCtrl::Instance()->maskBlockAction.SetActive(true);
 
@@ -141,23 +147,28 @@ void GameplayController::BookCampaignWin()
     progress.SetPlayingLevel(false);
 }
 
-// The camera rises to take in the screen while the curtains open, and the fireworks go off one after the other.
+// The camera rises to take in the screen while the curtains open, and the fireworks go off one after the other. The
+// win view is placed from the stage, which stands at the far edge of the board whatever the board's size.
 Routine GameplayController::IEWinEffects()
 {
     _gameplayRunning = false;
+    CinemaInGameCtrl* cinema = cinemaObj.Get();
+    const Vec3 stage = cinema ? cinema->mainObj.WorldPosition() : Vec3(0);
     Object& camera = mainCamera.GetObject();
-    MoveTo(camera, camWinPos.WorldPosition(), WinCameraTime);
+    MoveTo(camera, stage + camWinPos.position, WinCameraTime);
     RotateTo(camera, camWinPos.rotation, WinCameraTime);
     MoveLocalTo(camSizeRef, {_levelConfig->camWinSize, 0, 0}, WinCameraTime).OnUpdate([this] {
         mainCamera.orthographicSize = camSizeRef.position.x;
     });
-    if (CinemaInGameCtrl* cinema = cinemaObj.Get())
+    if (cinema)
         cinema->SetAnimWin();
     co_await WaitSeconds(WinStepTime);
 
-    for (const int volley : {1, 2}) {
-        if (CinemaInGameCtrl* cinema = cinemaObj.Get())
-            (volley == 1 ? cinema->vfxWin1 : cinema->vfxWin2).SetActive(true);
+    for (const bool isFirst : {true, false}) {
+        if (CinemaInGameCtrl* shown = cinemaObj.Get()) {
+            (isFirst ? shown->vfxWin1 : shown->vfxWin2).SetActive(true);
+            GameplayEffects::ShowFireworks(shown->mainObj, !isFirst);
+        }
         DeviceManager::Instance()->PlaySound(AudioId::SoundFirework);
         DeviceManager::Instance()->TriggerHeavyVibrate();
         co_await WaitSeconds(WinStepTime);
@@ -170,6 +181,7 @@ Routine GameplayController::IELoseGame(bool showRetry)
 {
     if (!_gameplayRunning || _isBoardWon)
         co_return;
+    GameUIController::Instance()->btnRemoveADs.SetActive(false);
     _gameplayRunning = false;
     StopAllSoundHumanRun();
     DeviceManager::Instance()->PlaySound(AudioId::SoundLose);

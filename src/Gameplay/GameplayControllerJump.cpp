@@ -15,6 +15,7 @@ namespace {
 constexpr float FlightTime = 1;
 constexpr float RiseTime = 0.75f;
 constexpr float FlightHeight = 5;
+constexpr float FlightSwell = 0.35f;
 constexpr float SitDownTime = 0.5f;
 constexpr float SettleTime = 0.1f;
 
@@ -29,13 +30,15 @@ float FlightHeightAt(float time)
 void FlyTo(UserObjectCtrl& user, Vec3 landing)
 {
     Object& object = user.GetObject();
-    auto step = [&object, landing, start = std::optional<Vec3>()](float share) mutable {
+    auto step = [&object, landing, start = std::optional<Vec3>(), size = object.scale](float share) mutable {
         if (!start)
             start = object.WorldPosition();
         const float time = share * FlightTime;
         Vec3 world = glm::mix(*start, landing, ApplyEase(Ease::OutQuad, share));
         world.y = landing.y + FlightHeightAt(time);
         object.SetWorldPosition(world);
+        // Seen from above, a person high in the air looks nearer and larger.
+        object.scale = size * (1 + FlightSwell * FlightHeightAt(time) / FlightHeight);
     };
     object.GetScene().GetRuntime().tweens.Start(object, FlightTime, std::move(step)).SetEase(Ease::Linear);
 }

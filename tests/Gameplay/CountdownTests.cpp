@@ -93,6 +93,8 @@ TEST_F(CountdownTest, ATimeOutIsOfferedMoreTimeOnceAndThenLost)
     EXPECT_FALSE(Level().GameplayRunning());
     EXPECT_THAT(Events("level_lose"), ElementsAre(R"({"level":"21","type":"Normal","duration":2})"));
     EXPECT_EQ(Wallet().dataModel.heart, hearts - 1);
+    CloseAd();
+    EXPECT_THAT(Popups(), ElementsAre("PopupLevelFailedCtrl"));
 }
 
 TEST_F(CountdownTest, AnIntroLevelIsLostAtItsTimeOut)

@@ -1,3 +1,4 @@
+#include "Gameplay/Element/CinemaInGameCtrl.h"
 #include "Gameplay/LevelRunTests.h"
 
 namespace YmoGames::Tests {
@@ -28,10 +29,15 @@ TEST_F(LevelEndTest, AWinIsBookedOnceWithItsStreakPointAndThenCelebrated)
     EXPECT_FALSE(progress.isPlayLevel);
     EXPECT_FALSE(Level().GameplayRunning());
 
-    Wait(5);
-    EXPECT_THAT(Level().mainCamera.GetObject().WorldPosition(), IsNear(Level().camWinPos.WorldPosition(), 0.01f));
+    // The win view is placed from the stage at the far edge of the board.
+    Wait(1.2);
+    const Vec3 stage = Level().cinemaObj->mainObj.WorldPosition();
+    EXPECT_THAT(Level().mainCamera.GetObject().WorldPosition(), IsNear(stage + Level().camWinPos.position, 0.01f));
+    Wait(3.5);
     EXPECT_EQ(std::ranges::count(audio.played, "SoundFirework"), 2);
     EXPECT_THAT(audio.played, Contains("SoundWin"));
+    CloseAd();
+    EXPECT_THAT(Popups(), ElementsAre("PopupLevelCompleteCampaignCtrl"));
 }
 
 TEST_F(LevelEndTest, ALossTakesAHeartAndTheStreak)
@@ -47,6 +53,10 @@ TEST_F(LevelEndTest, ALossTakesAHeartAndTheStreak)
     EXPECT_EQ(Progress().dataModel.retryCount, 1);
     EXPECT_EQ(Progress().dataModel.winStreakPoint, 0);
     EXPECT_FALSE(Progress().dataModel.isPlayLevel);
+    // Given up from the pause popup, the level goes home without the failed popup.
+    CloseAd();
+    Wait(1);
+    EXPECT_THAT(Popups(), IsEmpty());
 }
 
 }

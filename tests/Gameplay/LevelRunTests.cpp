@@ -1,6 +1,7 @@
 #include "Gameplay/LevelRunTests.h"
 
 #include "Engine/Runtime.h"
+#include "GameUI/HomeUI/GameUIHomeCtrl.h"
 
 namespace YmoGames::Tests {
 
@@ -52,6 +53,7 @@ void LevelRunTest::Play(const LevelCfModel& level, int32_t levelNumber)
     Progress().dataModel.levelSelected = levelNumber;
     Progress().dataModel.levelHighest = std::max(Progress().dataModel.levelHighest, levelNumber);
     Screen().SetActive(true);
+    GameUIHomeCtrl::Instance()->SetActive(false);
     Level().PlayCampaign();
     for (double waited = 0; !Level().GameplayRunning() && waited < LongestWait; waited += StepTime)
         Wait(StepTime);
@@ -92,6 +94,19 @@ void LevelRunTest::MoveTo(size_t seat, int32_t cell)
     LiftTo(seat, cell);
     Drop();
     Wait(0.1);
+}
+
+void LevelRunTest::CloseAd()
+{
+    for (double waited = 0; waited < LongestWait; waited += StepTime) {
+        if (IsShown("btnCloseAd")) {
+            driver->Tap("btnCloseAd");
+            Wait(0.5);
+            return;
+        }
+        Wait(StepTime);
+    }
+    FAIL() << "no ad to close";
 }
 
 void LevelRunTest::SetBoosterStock(BoosterIndex index, int32_t stock)

@@ -51,6 +51,9 @@ protected:
     // The first move of the level: the block goes to that cell and back, so the board is as it was.
     void MoveTo(size_t seat, int32_t cell);
 
+    // The interstitial that follows the end of a level, closed as a player would once it lets them.
+    void CloseAd();
+
     void SetBoosterStock(BoosterIndex index, int32_t stock);
     void SetBoosterPreStock(BoosterPreIndex index, int32_t stock);
 };

@@ -20,6 +20,7 @@ constexpr float TrailHeight = 0.9f;
 constexpr float SparkLife = 0.8f;
 constexpr float LandingLife = 1.2f;
 constexpr float ColumnLife = 1.4f;
+constexpr float FireworksLife = 4;
 
 // The flourish pops up, holds for a moment and flies off; the routine that shows it applies the extra as it lands.
 constexpr float PopTime = 0.18f;
@@ -38,7 +39,8 @@ struct FlourishLook {
 
 constexpr FlourishLook Looks[] = {
     {"clock", TextKey::GP_WinStreak_Title, "+{}s"},
-    {"pre-ticket", TextKey::GP_BoosterPreName_X2Ticket, "x{}"},
+    // The picture says x2 already.
+    {"pre-ticket", TextKey::GP_BoosterPreName_X2Ticket, ""},
     {"pre-time", TextKey::GP_BoosterPreName_Time, "+{}s"},
     {"booster-jump", TextKey::GP_BoosterPreName_Jump, "x{}"},
 };
@@ -135,6 +137,16 @@ void ShowAreaColumn(Object& world, const std::vector<MapPosCtrl*>& newCells)
         Burst("EffectsAreaCell", world, cell->GetObject().WorldPosition(), ColumnLife);
 }
 
+void ShowFireworks(Object& stage, bool mirrored)
+{
+    Object& volley = Instantiate("EffectsWinFireworks", stage);
+    if (mirrored)
+        volley.scale.x = -1;
+    Expire(volley, FireworksLife);
+}
+
+// The extra's picture pops up in the middle of the screen with its amount and name, then flies to the counter that it
+// changes, which sparkles as it lands. Jump acts on the board, so its picture stays and fades there.
 void ShowBoosterFlourish(BoosterFlourish flourish, int32_t amount)
 {
     GameUIGameplayCtrl& display = *GameUIGameplayCtrl::Instance();
@@ -142,29 +154,28 @@ void ShowBoosterFlourish(BoosterFlourish flourish, int32_t amount)
     Object& root = Instantiate("EffectsBoosterPreFlourish", display.objTab.GetObject());
     Expire(root, FlourishLife);
 
-    Object& flyer = *root.Find("flyer");
-    flyer.Find("icon")->Get<Image>()->SetPicture(look.picture);
-    flyer.Find("amount")->Get<Text>()->SetText(fmt::format(fmt::runtime(look.amountFormat), amount));
+    Object& splash = *root.Find("splash");
+    splash.Find("icon")->Get<Image>()->SetPicture(look.picture);
+    splash.Find("amount")->Get<Text>()->SetText(fmt::format(fmt::runtime(look.amountFormat), amount));
     Widget& caption = *root.Find("caption")->Get<Widget>();
     caption.GetObject().Get<Text>()->SetText(LocalizationManager::Instance()->GetTextByLanguage(look.caption));
 
-    flyer.scale = Vec3(0);
-    ScaleTo(flyer, PopScale, PopTime).OnComplete([&flyer] { ScaleTo(flyer, 1, PopSettleTime); });
+    splash.scale = Vec3(0);
+    ScaleTo(splash, PopScale, PopTime).OnComplete([&splash] { ScaleTo(splash, 1, PopSettleTime); });
+    FadeTo(caption, 0, FlightTime).SetDelay(FlightDelay);
     Object* target = FlourishTarget(flourish);
     if (!target) {
-        ScaleTo(flyer, 0, FlightTime).SetDelay(FlightDelay);
-        FadeTo(caption, 0, FlightTime).SetDelay(FlightDelay);
+        ScaleTo(splash, 0, FlightTime).SetDelay(FlightDelay);
         return;
     }
     const Vec3 goal = target->WorldPosition();
-    MoveTo(flyer, goal, FlightTime).SetDelay(FlightDelay).OnComplete([&root, goal] {
-        if (Object* landing = root.Find("landing")) {
-            landing->SetWorldPosition(goal);
-            landing->SetActive(true);
-        }
+    ScaleTo(splash, FlightScale, FlightTime).SetDelay(FlightDelay);
+    MoveTo(splash, goal, FlightTime).SetDelay(FlightDelay).OnComplete([&root, &splash, goal] {
+        splash.SetActive(false);
+        Object& landing = *root.Find("landing");
+        landing.SetWorldPosition(goal);
+        landing.SetActive(true);
     });
-    ScaleTo(flyer, FlightScale, FlightTime).SetDelay(FlightDelay);
-    FadeTo(caption, 0, FlightTime).SetDelay(FlightDelay);
 }
 
 }

@@ -40,6 +40,8 @@ void ShowJumpTrail(Object& world, Object& person, float duration);
 void ShowJumpLanding(Object& world, Vec3 position);
 // A shimmer running up the column that the Area booster adds.
 void ShowAreaColumn(Object& world, const std::vector<MapPosCtrl*>& newCells);
+// A volley of rockets over the stage; the second of a win is mirrored, so that the two fill the sky between them.
+void ShowFireworks(Object& stage, bool mirrored);
 // The extra pops up in the middle of the screen and flies to where it takes effect.
 void ShowBoosterFlourish(BoosterFlourish flourish, int32_t amount);
 
