@@ -80,23 +80,33 @@ TEST_F(LevelResultTest, InTheGoldModeTheWinsPointLandsAndItsTierAddsGoldBeforeTh
     Config().goldWinNormal = 10;
     Config().winStreakGoldLevel = {3, 5, 7, 10};
     Config().winStreakGoldValue = {15, 25, 35, 50};
-    Progress().AddWinStreakPoint(4);
-    const PopupLevelCompleteCampaignCtrl& popup = Win(20);
-    EXPECT_TRUE(popup.OnWinStreakEffect());
-    EXPECT_FALSE(IsShown("btnClaim")) << "the choice waits for the effect";
+    Config().resetWinStreakGoldWhenMax = true;
+    struct Case {
+        int32_t before, after, gold;
+    };
+    // The last tier pays, and then the streak starts over.
+    const Case cases[] = {{4, 5, 35}, {5, 6, 35}, {9, 0, 60}, {0, 1, 10}};
+    for (const Case& c : cases) {
+        Progress().ResetWinStreakReward();
+        Progress().AddWinStreakPoint(c.before);
+        const PopupLevelCompleteCampaignCtrl& popup = Win(20);
+        EXPECT_TRUE(popup.OnWinStreakEffect());
+        EXPECT_FALSE(IsShown("btnClaim")) << "the choice waits for the effect";
 
-    Wait(5);
-    EXPECT_EQ(Progress().dataModel.winStreakPoint, 5);
-    EXPECT_EQ(popup.GoldReward(), 35);
-    EXPECT_EQ(TextOf("txtGoldReward"), "x35");
-    EXPECT_TRUE(IsShown("btnClaim"));
+        Wait(5);
+        EXPECT_EQ(Progress().dataModel.winStreakPoint, c.after) << c.before;
+        EXPECT_EQ(popup.GoldReward(), c.gold) << c.before;
+        EXPECT_EQ(TextOf("txtGoldReward"), fmt::format("x{}", c.gold));
+        EXPECT_EQ(TextOf("txtWinStreakPoint"), std::to_string(c.after));
+        ASSERT_TRUE(IsShown("btnClaim"));
 
-    const int64_t before = Gold();
-    WatchAd("btnADsX2Reward");
-    Wait(3);
-    DropItemController::Instance()->PayAll();
-    EXPECT_EQ(Gold(), before + 70);
-    EXPECT_THAT(Popups(), IsEmpty());
+        const int64_t before = Gold();
+        WatchAd("btnADsX2Reward");
+        Wait(3);
+        DropItemController::Instance()->PayAll();
+        EXPECT_EQ(Gold(), before + 2 * c.gold) << "the double comes after the streak's gold";
+        EXPECT_THAT(Popups(), IsEmpty());
+    }
 }
 
 TEST_F(LevelResultTest, TheIntroPaysAtOnceAndGoesOnWhileLaterLevelsFlyHome)
