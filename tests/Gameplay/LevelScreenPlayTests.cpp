@@ -1,5 +1,6 @@
 #include "BaseGame/Rewards/RewardTargets.h"
 #include "Engine/UI/Button.h"
+#include "Features/Shop/ShopManager.h"
 #include "GameUI/HomeUI/GameUIHomeCtrl.h"
 #include "GameUI/PopupController.h"
 #include "Gameplay/LevelRunTests.h"
@@ -215,6 +216,27 @@ TEST_F(LevelScreenPlayTest, BoostersFlyToTheirButtonsWhileTheLevelRuns)
     Level().LoseGame(false);
     Wait(0.1);
     EXPECT_FALSE(FindRewardTarget(root, ItemType::BoosterJump));
+}
+
+// The camera hangs from the level's anchor, which steps back by one once the ads are gone, and keeps the start's view.
+TEST_F(LevelScreenPlayTest, TheCameraSeesTheBoardAsTheLevelPlacedItAndStepsBackWithoutAds)
+{
+    PlayWaitingBoard();
+    const Object& camera = Level().mainCamera.GetObject();
+    const Object& start = Level().camStartPos;
+    ASSERT_TRUE(Screen().camGameplayPos);
+    EXPECT_EQ(camera.Parent(), Screen().camGameplayPos.Get());
+    const Mat4 seen = camera.WorldMatrix();
+    const Mat4 wanted = start.WorldMatrix();
+    for (int column = 0; column < 4; ++column) {
+        for (int row = 0; row < 3; ++row)
+            EXPECT_NEAR(seen[column][row], wanted[column][row], 1e-4f) << column << " " << row;
+    }
+
+    const Vec3 before = camera.WorldPosition();
+    ShopManager::Instance()->UnlockRemoveADs();
+    EXPECT_EQ(Screen().camGameplayPos->position, Vec3(0, 0, 1));
+    EXPECT_NEAR(camera.WorldPosition().z, before.z + 1, 1e-4f);
 }
 
 }
