@@ -36,6 +36,27 @@ void TakeBooster(GameplayController& level, BoosterIndex index)
     level.ChangeBoosterTemp(index, -1);
 }
 
+// A looping sound that stops with the routine that plays it, also when the board is cleared under it.
+class LoopingSound {
+public:
+    explicit LoopingSound(AudioId audioId)
+        : _track(DeviceManager::Instance()->PlaySound(audioId, true))
+    {
+    }
+    LoopingSound(const LoopingSound&) = delete;
+    LoopingSound& operator=(const LoopingSound&) = delete;
+    ~LoopingSound() { Stop(); }
+
+    void Stop()
+    {
+        if (auto* device = DeviceManager::Instance())
+            device->StopSound(std::exchange(_track, DeviceManager::NoTrack));
+    }
+
+private:
+    int _track;
+};
+
 void ShowFreezeOverlays(bool show)
 {
     GameUIGameplayCtrl& display = Display();
@@ -131,8 +152,8 @@ Routine GameplayController::IEBoosterTimeTrigger()
 
     DeviceManager& device = *DeviceManager::Instance();
     device.PlaySound(AudioId::UseBoosterTime);
-    const int loop = device.PlaySound(AudioId::BoosterTimeRunning, true);
-    const EffectScope frost = GameplayEffects::ShowFreeze(GetObject());
+    LoopingSound running(AudioId::BoosterTimeRunning);
+    EffectScope frost = GameplayEffects::ShowFreeze(GetObject());
 
     while (_gameplayRunning && _freeTimeBooster > 0) {
         co_await WaitSeconds(FreezeTickTime);
@@ -140,7 +161,8 @@ Routine GameplayController::IEBoosterTimeTrigger()
             display.imgBoosterTimeCooldown.fillAmount = std::max(_freeTimeBooster, 0.f) / freezeLength;
     }
 
-    device.StopSound(loop);
+    running.Stop();
+    frost.End(FreezeFadeOutTime);
     device.PlaySound(AudioId::UseBoosterTime);
     FadeTo(display.imgFreezeTimeFront, 0, FreezeFadeOutTime).OnComplete([] {
         ShowFreezeOverlays(false);

@@ -1,5 +1,7 @@
 #include "Gameplay/LevelRunTests.h"
 
+#include <ranges>
+
 namespace YmoGames::Tests {
 
 namespace {
@@ -90,6 +92,26 @@ TEST_F(BoosterTest, AreaWidensTheBoardOneColumnAtATimeUpToItsLimit)
                     IsNear(Level().CellPosition(static_cast<int32_t>(cell)), 0.01f))
             << cell;
     }
+}
+
+// Given up from the pause popup during a freeze, the level takes its snow, its frost and its humming clock with it.
+TEST_F(BoosterTest, AFreezeEndsWithItsBoard)
+{
+    Play(Board(4, 3, {{1, 1, ObjectType::Red}}, {{0, ObjectType::Yellow}}));
+    const auto shown = [this] {
+        return std::ranges::count(audio.playing | std::views::values, "BoosterTimeRunning")
+             + std::ranges::count(Screen().objTab.GetObject().LivingChildren(), std::string("EffectsFrostScreen"),
+                                  &Object::name)
+             + std::ranges::count(Level().GetObject().LivingChildren(), std::string("EffectsFrost"), &Object::name);
+    };
+    SetBoosterStock(BoosterIndex::Time, 1);
+    Level().UseBooster(BoosterIndex::Time);
+    Wait(0.5);
+    EXPECT_EQ(shown(), 3);
+    Level().LoseGame(false);
+    Level().ClearMap();
+    Wait(0.2);
+    EXPECT_EQ(shown(), 0);
 }
 
 TEST_F(BoosterTest, NoBoosterIsUsedWhileABlockIsHeld)

@@ -93,16 +93,28 @@ Object* FlourishTarget(BoosterFlourish flourish)
 
 EffectScope& EffectScope::operator=(EffectScope&& other) noexcept
 {
-    End();
+    End(0);
     _effects = std::move(other._effects);
     return *this;
 }
 
-void EffectScope::End()
+EffectScope::~EffectScope()
 {
     for (const Handle<Object>& effect : _effects) {
-        if (effect)
-            effect->Destroy();
+        if (Object* object = effect.Get())
+            RuntimeOf(*object).calls.Post(*object, 0, [object] { object->Destroy(); });
+    }
+}
+
+void EffectScope::End(float fadeTime)
+{
+    for (const Handle<Object>& effect : _effects) {
+        Object* object = effect.Get();
+        if (!object)
+            continue;
+        if (Widget* widget = object->Get<Widget>())
+            FadeTo(*widget, 0, fadeTime);
+        Expire(*object, fadeTime);
     }
     _effects.clear();
 }

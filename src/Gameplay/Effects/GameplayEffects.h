@@ -9,7 +9,8 @@ namespace YmoGames::Mivora::inline Gameplay {
 class MapPosCtrl;
 
 // Keeps an effect for as long as the routine that shows it, however that routine ends: a cleared board ends its
-// routines, and with them their effects.
+// routines, and with them their effects. A routine may be ended while the scene tidies up, so an effect that outlives
+// its routine is taken away on the next frame.
 class EffectScope {
 public:
     EffectScope() = default;
@@ -17,10 +18,11 @@ public:
     EffectScope& operator=(EffectScope&& other) noexcept;
     EffectScope(const EffectScope&) = delete;
     EffectScope& operator=(const EffectScope&) = delete;
-    ~EffectScope() { End(); }
+    ~EffectScope();
 
     void Add(Object& effect) { _effects.emplace_back(effect); }
-    void End();
+    // Fades the effects out and then takes them away.
+    void End(float fadeTime);
 
 private:
     std::vector<Handle<Object>> _effects;
