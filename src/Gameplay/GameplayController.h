@@ -229,6 +229,7 @@ private:
     // Dragging.
     void HandleInput();
     std::optional<Vec2> FingerOnBoard(Vec2 screenPos) const;
+    MapPosCtrl* SeatCellOnRay(const Ray& ray) const;
     Vec3 BoxToWorld(Vec2 corner) const;
     void DrawLiftedSeat();
 

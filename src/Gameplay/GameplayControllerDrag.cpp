@@ -9,11 +9,38 @@
 #include "Gameplay/Rules/DropCell.h"
 #include "Gameplay/Rules/SeatCells.h"
 
+#include <limits>
+
 namespace YmoGames::Mivora::inline Gameplay {
 
 namespace {
 
 constexpr float SettleTime = 0.08f;
+// A seat as a finger sees it: the cushion over the whole cell, and a back along one side.
+constexpr float CushionHeight = 0.45f;
+constexpr float BackHeight = 0.75f;
+constexpr float BackDepth = 0.3f;
+
+// How far along the ray it enters the box, if it does.
+std::optional<float> RayHitsBox(const Ray& ray, Vec3 low, Vec3 high)
+{
+    float enter = 0;
+    float leave = std::numeric_limits<float>::max();
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(ray.direction[axis]) < 1e-6f) {
+            if (ray.origin[axis] < low[axis] || ray.origin[axis] > high[axis])
+                return std::nullopt;
+            continue;
+        }
+        float near = (low[axis] - ray.origin[axis]) / ray.direction[axis];
+        float far = (high[axis] - ray.origin[axis]) / ray.direction[axis];
+        if (near > far)
+            std::swap(near, far);
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+    }
+    return enter <= leave ? std::optional(enter) : std::nullopt;
+}
 
 }
 
@@ -43,15 +70,49 @@ void GameplayController::HandleInput()
         HandleMoveSeatActionMouseDown(pointer.position);
 }
 
+// Seats stand up from the floor and, seen from above, hide part of the cell behind them: a press on a seat, or on a
+// guest sitting in it, finds the seat's own cell, and only a press on bare floor the cell under it.
 MapPosCtrl* GameplayController::GetMapPosAtPosition(Vec2 screenPos) const
 {
     const Ray ray = mainCamera.ScreenPointToRay(screenPos);
+    if (MapPosCtrl* seatCell = SeatCellOnRay(ray))
+        return seatCell;
     const auto hit = Raycast(GetObject(), ray, "MapPos");
     for (Object* object = hit ? &hit->object : nullptr; object; object = object->Parent()) {
         if (auto* cell = object->Get<MapPosCtrl>())
             return cell;
     }
     return nullptr;
+}
+
+MapPosCtrl* GameplayController::SeatCellOnRay(const Ray& ray) const
+{
+    float nearest = std::numeric_limits<float>::max();
+    MapPosCtrl* found = nullptr;
+    for (const SeatObjectCtrl* seat : listSeatObj) {
+        if (seat->dataModel.pos < 0 || seat->IsSelected())
+            continue;
+        // The back stands on the side away from where the seat faces: a turn of 0 faces +z.
+        const float turn = glm::radians(90.f * static_cast<float>(seat->configModel.direct));
+        const Vec3 toBack = -Vec3(std::sin(turn), 0, std::cos(turn)) * (0.5f - BackDepth / 2);
+        for (const int32_t cell : SeatCells(seat->configModel, seat->dataModel.pos, MapSizeW())) {
+            const Vec3 center = listMapPos[static_cast<size_t>(cell)]->GetObject().WorldPosition();
+            const Vec3 back = center + toBack;
+            const Vec3 backSize =
+                std::abs(toBack.x) > std::abs(toBack.z) ? Vec3(BackDepth, 0, 1) : Vec3(1, 0, BackDepth);
+            const std::optional<float> hits[] = {
+                RayHitsBox(ray, center - Vec3(0.5f, 0, 0.5f), center + Vec3(0.5f, CushionHeight, 0.5f)),
+                RayHitsBox(ray, back - backSize / 2.f, back + backSize / 2.f + Vec3(0, BackHeight, 0)),
+            };
+            for (const auto& distance : hits) {
+                if (distance && *distance < nearest) {
+                    nearest = *distance;
+                    found = listMapPos[static_cast<size_t>(cell)];
+                }
+            }
+        }
+    }
+    return found;
 }
 
 SeatObjectCtrl* GameplayController::GetSeatAtPos(int32_t mapPosIndex) const

@@ -1,5 +1,6 @@
 #include "Drive/BoardView.h"
 #include "Engine/Core/Error.h"
+#include "Engine/Render/BoxCollider.h"
 #include "Engine/Runtime.h"
 #include "Gameplay/BoardFixture.h"
 
@@ -53,6 +54,22 @@ TEST_F(BoardPlayTest, GreySeatsBoxesAndSeatsSomebodyWalksToDoNotLift)
         EXPECT_EQ(Board().SeatSelectedIndex(), -1) << cell;
         driver->Release();
     }
+}
+
+TEST_F(BoardPlayTest, APressOnAGuestsHeadLiftsTheSeatUnderIt)
+{
+    // The red guest sits on the gate cell at once, the blue one waits, and the green block stands behind.
+    Play({.rows = {"G^ . .", "R^ . ."}, .queues = {"", "", "RB", ""}, .gateRows = {-1, -1, 1, -1}});
+    ASSERT_TRUE(WaitFor([] { return User(0).endActionMove; }, 3));
+    const Vec3 head = Cell(3).GetObject().WorldPosition() + Vec3(0, 1, 0);
+    const Vec2 pixel = Board().mainCamera.WorldToScreenPoint(head);
+    // Beyond the head the finger points at the floor of the cell behind.
+    const auto floor = Raycast(Board().GetObject(), Board().mainCamera.ScreenPointToRay(pixel), "MapPos");
+    ASSERT_TRUE(floor && floor->object.Parent() == &Cell(0).GetObject());
+    driver->Press(pixel);
+    EXPECT_EQ(Board().SeatSelectedIndex(), 1);
+    driver->Release();
+    EXPECT_EQ(Seat(1).dataModel.pos, 3);
 }
 
 TEST_F(BoardPlayTest, TheFirstGateGoesFirstAndAgainAfterEachPerson)
