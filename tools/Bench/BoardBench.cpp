@@ -1,6 +1,7 @@
 #include "Bench/BoardBench.h"
 
 #include "BaseGame/GameManager.h"
+#include "BaseGame/IaaIap/ADsManager.h"
 #include "Drive/Driver.h"
 #include "Engine/Audio/SilentAudioOutput.h"
 #include "Engine/Core/Error.h"
@@ -20,8 +21,8 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-constexpr PixelSize ScreenSize{720, 1280};
 constexpr int Frames = 300;
+constexpr double AdCloseAfter = 3.2;
 constexpr int Columns = 9;
 constexpr int Rows = 12;
 // Past the intro, so that the game opens on the home screen.
@@ -80,6 +81,43 @@ LevelCfModel MakeFullestLevel()
     return level;
 }
 
+// Four by five cells with a hole, a few blocks, and two short queues; the last guest has no seat, so that the level
+// stays in play.
+LevelCfModel MakeSmallLevel()
+{
+    LevelCfModel level;
+    level.timeLimit = 120;
+    level.mapSizeW = 4;
+    level.mapSizeH = 5;
+    for (int32_t cell = 0; cell < level.CellCount(); ++cell)
+        level.listMapPos.push_back({.index = cell, .active = cell != 13});
+    const auto add = [&](int32_t x, int32_t y, int32_t width, SeatDirect facing, ObjectType type) {
+        level.listSeatObject.push_back({.index = static_cast<int32_t>(level.listSeatObject.size()),
+                                        .posX = x,
+                                        .posY = y,
+                                        .sizeW = width,
+                                        .direct = facing,
+                                        .type = type});
+    };
+    add(1, 1, 2, SeatDirect::Up, ObjectType::Red);
+    add(0, 3, 1, SeatDirect::Right, ObjectType::Yellow);
+    add(3, 2, 2, SeatDirect::Left, ObjectType::Blue);
+    add(2, 4, 1, SeatDirect::Up, ObjectType::Gray);
+    add(1, 3, 1, SeatDirect::Up, ObjectType::BlockBox);
+    const std::pair<int32_t, ObjectType> people[] = {
+        {0, ObjectType::Blue}, {0, ObjectType::Yellow}, {0, ObjectType::Red},  {1, ObjectType::Red},
+        {1, ObjectType::Blue}, {1, ObjectType::Cyan},   {1, ObjectType::Green}};
+    for (const auto& [gate, type] : people) {
+        level.listUserObject.push_back({.index = static_cast<int32_t>(level.listUserObject.size()),
+                                        .gate = gate,
+                                        .type = type,
+                                        .hide = level.listUserObject.size() == 4});
+    }
+    level.listGateRow = {2, 1, -1, -1};
+    level.GenListPosLink();
+    return level;
+}
+
 void Write(const std::filesystem::path& path, std::string_view text)
 {
     std::filesystem::create_directories(path.parent_path());
@@ -103,16 +141,16 @@ void Report(std::string_view situation, Drive::Driver& driver)
 
 }
 
-void MeasureBoard(const std::string& picture)
+void MeasureBoard(const BoardRun& run)
 {
     std::string pattern = std::filesystem::temp_directory_path() / "mivora-bench-XXXXXX";
     const std::filesystem::path folder = mkdtemp(pattern.data());
     Drive::Driver::Settings settings;
-    settings.options.size = ScreenSize;
+    settings.options.size = run.size;
     settings.options.folders = {folder / "data", folder / "services", folder / "config"};
     Write(folder / "data/SFGuest_GameplayDbModel.json",
           fmt::format(R"({{"levelSelected":{0},"levelHighest":{0}}})", BenchLevel));
-    Write(folder / "data/SFGuest_ShopDbModel.json", R"({"removeAd":true})");
+    Write(folder / "data/SFGuest_ShopDbModel.json", run.banner ? "{}" : R"({"removeAd":true})");
 
     Assets assets(Assets::DefaultRoot());
     Platform::DiskFileStore files;
@@ -126,7 +164,12 @@ void MeasureBoard(const std::string& picture)
             driver.Step();
         }
         driver.Wait(1);
-        GameplayManager::Instance()->configModel.listLevel.assign(1, MakeFullestLevel());
+        // The ad that greets a returning player is closed as a player would.
+        if (ADsManager::Instance()->IsAdOpenAppShowing()) {
+            driver.Wait(AdCloseAfter);
+            driver.Tap("btnCloseAd");
+        }
+        GameplayManager::Instance()->configModel.listLevel.assign(1, run.small ? MakeSmallLevel() : MakeFullestLevel());
         // As the level-start popup's Play does.
         GameUIGameplayCtrl::Instance()->SetActive(true);
         GameUIHomeCtrl::Instance()->SetActive(false);
@@ -137,10 +180,10 @@ void MeasureBoard(const std::string& picture)
             driver.Step();
         }
         Report("walking", driver);
-        driver.Wait(20);
+        driver.Wait(run.small ? 0 : 20);
         Report("seated", driver);
-        if (!picture.empty())
-            driver.Capture().SavePng(picture);
+        if (!run.picture.empty())
+            driver.Capture().SavePng(run.picture);
     }
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);

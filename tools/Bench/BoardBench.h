@@ -1,11 +1,22 @@
 #pragma once
 
+#include "Engine/Core/Math.h"
+
 #include <string>
 
 namespace YmoGames::Mivora::Bench {
 
+struct BoardRun {
+    PixelSize size{720, 1280};
+    // With the ad banner under the level screen; else a player who bought the game free of ads.
+    bool banner = false;
+    // A small board of a first level instead of the fullest.
+    bool small = false;
+    std::string picture;
+};
+
 // Times the frames of the real game over the fullest board that a level may hold, while its guests walk and once
 // they sit, and saves the last frame when a path is given.
-void MeasureBoard(const std::string& picture);
+void MeasureBoard(const BoardRun& run);
 
 }

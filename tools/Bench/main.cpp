@@ -89,16 +89,30 @@ int main(int argc, char** argv)
     std::string picture;
     bool search = false;
     bool board = false;
+    Bench::BoardRun boardRun;
     commandLine.AddFlag("--board", "time the real game over the fullest board instead", board);
+    commandLine.AddFlag("--small", "with --board: over a small board", boardRun.small);
+    commandLine.AddFlag("--banner", "with --board: with the ad banner under the level", boardRun.banner);
+    commandLine.AddOption("--size", "WxH", "with --board: the window's size (default: 720x1280)",
+                          [&](std::string_view value) {
+                              const size_t cross = value.find('x');
+                              const auto width = YmoGames::ParseNumber<int>(value.substr(0, cross));
+                              const auto height = YmoGames::ParseNumber<int>(value.substr(cross + 1));
+                              if (cross == std::string_view::npos || !width || !height || *width < 1 || *height < 1)
+                                  return false;
+                              boardRun.size = {*width, *height};
+                              return true;
+                          });
     commandLine.AddFlag("--search", "time the way-finding of people on open boards instead", search);
     commandLine.AddOption("--shot", "FILE.png", "save the last frame",
                           [&](std::string_view path) { return !(picture = path).empty(); });
     return commandLine.Run({argv, argv + argc}, [&] {
         if (search)
             Bench::MeasureSearch();
-        else if (board)
-            Bench::MeasureBoard(picture);
-        else
+        else if (board) {
+            boardRun.picture = picture;
+            Bench::MeasureBoard(boardRun);
+        } else
             Bench::Measure(commandLine.Operand(), picture);
     });
 }
