@@ -241,6 +241,8 @@ private:
     bool AllUsersSeated() const;
 
     // Countdown.
+    bool CountTick(int& ticks);
+    Task<bool> IETimeOut();
     void FlashTimeWarning() const;
     void ShowTimeAdded();
 

@@ -54,43 +54,52 @@ Routine GameplayController::IECountTime(int32_t second)
     while (_gameplayRunning && !_freezeTimeWin) {
         nextTick = std::max(nextTick + TickTime, GetRuntime().clock.now);
         co_await WaitUntil([this, nextTick] { return GetRuntime().clock.HasReached(nextTick); });
-        if (!_gameplayRunning || _freezeTimeWin)
-            co_return;
-
-        if (PopupController::Instance()->HasPopupActive() || !_userIsStartGame)
-            continue;
-        if (GameUIGameplayCtrl::Instance()->imgFreezeTimeFront.GetObject().IsActiveSelf()) {
-            _freeTimeBooster -= TickTime;
-            continue;
-        }
-        if (++ticks < TicksPerSecond)
+        if (!_gameplayRunning || _freezeTimeWin || !CountTick(ticks))
             continue;
 
-        ticks = 0;
         --_timeLeft;
         ++_duration;
         if (IsWarningTime(_timeLeft))
             FlashTimeWarning();
         GameUIGameplayCtrl::Instance()->UpdatePlayTime(_timeLeft);
-        if (_timeLeft > 0)
-            continue;
-
-        if (_seatSelectedIndex >= 0)
-            HandleMoveSeatActionMouseUp();
-        // A drop at the last moment may still send the last people: then they are on their way to a win.
-        co_await WaitUntil([this] { return !_lockAction || !_gameplayRunning; });
-        if (!_gameplayRunning || _freezeTimeWin)
+        if (_timeLeft <= 0 && !co_await IETimeOut())
             co_return;
-
-        const bool isIntroLevel = _gameplayMode == GameplayMode::Campaign
-                               && _levelSelected < TutorialManager::Instance()->configModel.levelOnlyInGamePlay - 1;
-        if (_usedAddedTime || isIntroLevel) {
-            LoseGame(true);
-            co_return;
-        }
-        // The time-out popup holds the ticks until it closes; an extension goes on from here.
-        EndTime();
     }
+}
+
+// A tick counts only while the level is in front of the player and the clock is not frozen; ten make a second.
+bool GameplayController::CountTick(int& ticks)
+{
+    if (PopupController::Instance()->HasPopupActive() || !_userIsStartGame)
+        return false;
+    if (GameUIGameplayCtrl::Instance()->imgFreezeTimeFront.GetObject().IsActiveSelf()) {
+        _freeTimeBooster -= TickTime;
+        return false;
+    }
+    if (++ticks < TicksPerSecond)
+        return false;
+    ticks = 0;
+    return true;
+}
+
+// Returns whether the countdown goes on: the time-out popup stands until it closes, and an extension counts on.
+Task<bool> GameplayController::IETimeOut()
+{
+    if (_seatSelectedIndex >= 0)
+        HandleMoveSeatActionMouseUp();
+    // A drop at the last moment may still send the last people: then they are on their way to a win.
+    co_await WaitUntil([this] { return !_lockAction || !_gameplayRunning; });
+    if (!_gameplayRunning || _freezeTimeWin)
+        co_return false;
+
+    const bool isIntroLevel = _gameplayMode == GameplayMode::Campaign
+                           && _levelSelected < TutorialManager::Instance()->configModel.levelOnlyInGamePlay - 1;
+    if (_usedAddedTime || isIntroLevel) {
+        LoseGame(true);
+        co_return false;
+    }
+    EndTime();
+    co_return true;
 }
 
 void GameplayController::AddTimeKeepPlaying(int32_t second, bool setAddedTime)
