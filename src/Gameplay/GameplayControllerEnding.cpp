@@ -92,6 +92,8 @@ Routine GameplayController::IEWinGame()
     if (_gameplayMode == GameplayMode::ChallengeCrazy) {
         if (WinSubLevel()) {
             co_await WaitSeconds(NextSubLevelTime);
+            // Taken only now, so that the board being celebrated keeps the size it was built with.
+            CopyLevel((*_listLevelConfig)[static_cast<size_t>(_subLevelOfGameplay)]);
             StartRoutine(IEPlayLevel());
             co_return;
         }
@@ -119,7 +121,6 @@ bool GameplayController::WinSubLevel()
     if (!_listLevelConfig || std::cmp_greater_equal(_subLevelOfGameplay, _listLevelConfig->size()))
         return false;
 
-    CopyLevel((*_listLevelConfig)[static_cast<size_t>(_subLevelOfGameplay)]);
     firebase.LogEvent("challenge_crazy_start", {{"level", std::to_string(_levelSelected + 1)},
                                                 {"sub_level", std::to_string(_subLevelOfGameplay + 1)}});
     if (CinemaInGameCtrl* cinema = cinemaObj.Get())
