@@ -208,7 +208,9 @@ private:
     void OnFixedUpdate() override;
 
     // Building.
+    void StartBuild();
     Routine IEPlayLevel();
+    void ResetBoard();
     void LoadSkin();
     void LoadCinema();
     void LoadMapPos();
@@ -322,6 +324,8 @@ private:
     // Matching runs may overlap (a Jump starts one of its own); the board stays locked until the last one ends.
     int32_t _matchingRuns = 0;
     bool _isBuilding = false;
+    // Counts the builds and the clearings, so that a build learns that the level was left while it ran.
+    int32_t _buildCount = 0;
     BoardSkin _skin;
     std::unique_ptr<BoardPalette> _palette;
     // Further objects of the board that `ClearMap` takes away.

@@ -49,8 +49,7 @@ void GameplayController::PlayCampaign()
     _ticketCollected = 0;
     _totalTicket = 0;
     ConsumeBoosterPre();
-    _isBuilding = true;
-    StartRoutine(IEPlayLevel());
+    StartBuild();
 
     FirebaseManager::Instance()->SetUserProperty("Mode", "campaign");
     FirebaseManager::Instance()->LogEvent("level_start", {{"level", std::to_string(_levelSelected + 1)},
@@ -75,8 +74,7 @@ void GameplayController::PlayChallengeCrazy()
     _ticketCollected = 0;
     _totalTicket = 0;
     ConsumeBoosterPre();
-    _isBuilding = true;
-    StartRoutine(IEPlayLevel());
+    StartBuild();
 
     FirebaseManager::Instance()->SetUserProperty("Mode", "challenge_crazy");
     FirebaseManager::Instance()->LogEvent(
@@ -112,9 +110,17 @@ void GameplayController::ConsumeBoosterPre()
     }
 }
 
+void GameplayController::StartBuild()
+{
+    _isBuilding = true;
+    StartRoutine(IEPlayLevel());
+}
+
 Routine GameplayController::IEPlayLevel()
 {
     _isBuilding = true;
+    const int32_t build = ++_buildCount;
+    const auto cleared = [this, build] { return build != _buildCount; };
     auto* display = GameUIGameplayCtrl::Instance();
     if (display) {
         display->ShowMaskNextSubLevel();
@@ -128,24 +134,34 @@ Routine GameplayController::IEPlayLevel()
         display->UpdateBoosterStatus();
     }
     co_await WaitEndOfFrame();
+    if (cleared())
+        co_return;
 
-    ClearMap();
+    ResetBoard();
     co_await WaitEndOfFrame();
+    if (cleared())
+        co_return;
     for (const auto step :
          {&GameplayController::LoadSkin, &GameplayController::LoadCinema, &GameplayController::LoadMapPos,
           &GameplayController::LoadSeatObj, &GameplayController::LoadUserObj, &GameplayController::LoadFenceObj,
           &GameplayController::LoadCashierObj, &GameplayController::LoadWayObj}) {
         (this->*step)();
         co_await WaitEndOfFrame();
+        if (cleared())
+            co_return;
     }
     PlaceCamera();
     MergeBoard();
     co_await WaitSeconds(WaitAfterBuild);
+    if (cleared())
+        co_return;
 
     DeviceManager::Instance()->PlaySound(AudioId::SoundStart);
     if (display)
         display->HideMaskNextSubLevel();
     co_await WaitSeconds(WaitAfterStart);
+    if (cleared())
+        co_return;
 
     if (display && _levelConfig->difficultLevel != DifficultLevel::Normal) {
         if (_levelConfig->difficultLevel == DifficultLevel::Hardest)
@@ -153,19 +169,31 @@ Routine GameplayController::IEPlayLevel()
         else
             display->ShowWarningHard();
         co_await WaitSeconds(WaitAfterWarning);
+        if (cleared())
+            co_return;
     }
 
     _lockAction = false;
     _gameplayRunning = true;
     _isBuilding = false;
     co_await WaitEndOfFrame();
+    if (cleared())
+        co_return;
 
     DeviceManager::Instance()->TriggerMediumVibrate();
     StartBoardRoutine(IECountTime(_levelConfig->timeLimit));
     StartBoardRoutine(CheckAndTriggerBoosterPreStart());
 }
 
+// Leaving the level while its board is still being built ends the build too.
 void GameplayController::ClearMap()
+{
+    ++_buildCount;
+    _isBuilding = false;
+    ResetBoard();
+}
+
+void GameplayController::ResetBoard()
 {
     _seatSelectedIndex = -1;
     _gameplayRunning = false;

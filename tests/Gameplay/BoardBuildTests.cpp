@@ -112,6 +112,25 @@ TEST_F(BoardBuildTest, AStartWhileABoardIsBuiltIsRefused)
     EXPECT_EQ(Board().listMapPos.size(), 2u);
 }
 
+TEST_F(BoardBuildTest, LeavingWhileABoardIsBuiltEndsTheBuild)
+{
+    WriteRecord("GameplayDbModel", R"({"levelSelected":20,"levelHighest":20})");
+    Start();
+    Progress().configModel.listLevel.assign(1, MakeLevel({.rows = {". R^"}, .queues = {"G", "", "", ""}}));
+    Board().PlayCampaign();
+    Wait(0.1);
+    ASSERT_TRUE(Board().IsBuilding());
+    Board().ClearMap();
+    Wait(4);
+    EXPECT_FALSE(Board().GameplayRunning());
+    EXPECT_TRUE(Board().listMapPos.empty());
+    EXPECT_TRUE(Board().listSeatObj.empty());
+    // And the next start builds as ever.
+    Board().PlayCampaign();
+    EXPECT_TRUE(WaitFor([] { return Board().GameplayRunning(); }));
+    EXPECT_EQ(Board().listMapPos.size(), 2u);
+}
+
 TEST_F(BoardBuildTest, ClearingTheBoardEndsItsWalksTicketsAndFootsteps)
 {
     Play({.rows = {". . . . . . R^"}, .queues = {"R", "", "", ""}});
