@@ -119,6 +119,19 @@ TEST_F(BoardPlayTest, AWalkOfThreeCellsTakesTwentyEightStepsAndPaysATicket)
     EXPECT_TRUE(WaitFor([] { return Board().TicketCollected() == 1; }, 3));
 }
 
+TEST_F(BoardPlayTest, TheQueueMovesUpOnceTheRunEnds)
+{
+    // A left gate in row 1: the second and third guests wait up the lane and round the corner.
+    Play({.rows = {". . .", ". R^ ."}, .queues = {"RGB", "", "", ""}, .gateRows = {1, -1, -1, -1}});
+    const Vec3 head = Board().QueueSlotPosition(0, 0);
+    const Vec3 next = Board().QueueSlotPosition(0, 1);
+    ASSERT_TRUE(WaitFor([&] { return glm::distance(User(1).GetObject().WorldPosition(), head) < 1e-3f; }, 2));
+    ASSERT_TRUE(WaitFor([&] { return glm::distance(User(2).GetObject().WorldPosition(), next) < 1e-3f; }, 2));
+    EXPECT_NEAR(User(1).GetObject().rotation.y, 90, 1e-2f);
+    EXPECT_FALSE(User(1).onActionMove);
+    EXPECT_EQ(Board().listNextUserInGateIndex[0], 1);
+}
+
 TEST_F(BoardPlayTest, OnceEverybodyIsSentTheBoardTakesNoMoreMovesAndTheLastSeatWins)
 {
     Play({.rows = {". . . . . R^", "G^ . . . . ."}, .queues = {"R", "", "", ""}});
