@@ -328,8 +328,6 @@ private:
     int32_t _buildCount = 0;
     BoardSkin _skin;
     std::unique_ptr<BoardPalette> _palette;
-    // Further objects of the board that `ClearMap` takes away.
-    std::vector<Object*> _listBoardExtras;
     // Owns every routine of the board; `ClearMap` replaces it, which ends them.
     std::unique_ptr<Tracked> _boardLife = std::make_unique<Tracked>();
     // The lifted block as the sweep moves it, and where the finger holds it.

@@ -27,6 +27,21 @@ constexpr float WaitAfterBuild = 1;
 constexpr float WaitAfterStart = 0.5f;
 constexpr float WaitAfterWarning = 1.75f;
 
+// Destroys the objects of the list, or those of its components, and empties it.
+template<typename T>
+void DestroyAll(std::vector<T*>& list)
+{
+    for (T* item : list) {
+        if constexpr (std::same_as<T, Object>) {
+            if (item)
+                item->Destroy();
+        } else if (item) {
+            item->GetObject().Destroy();
+        }
+    }
+    list.clear();
+}
+
 }
 
 void GameplayController::PlayCampaign()
@@ -227,35 +242,15 @@ void GameplayController::ResetBoard()
     if (cinemaObj)
         cinemaObj->GetObject().Destroy();
     cinemaObj = {};
-    for (FenceObjectCtrl* fence : _listFenceObj)
-        fence->GetObject().Destroy();
-    _listFenceObj.clear();
-    for (Object* cashier : _listCashierObj) {
-        if (cashier)
-            cashier->Destroy();
-    }
-    _listCashierObj.clear();
-    for (MapPosCtrl* cell : listMapPos)
-        cell->GetObject().Destroy();
-    listMapPos.clear();
-    for (auto& tiles : listWayObj) {
-        for (Object* tile : tiles)
-            tile->Destroy();
-        tiles.clear();
-    }
-    for (SeatObjectCtrl* seat : listSeatObj)
-        seat->GetObject().Destroy();
-    listSeatObj.clear();
-    for (auto& queue : listUserInGate) {
-        for (UserObjectCtrl* user : queue)
-            user->GetObject().Destroy();
-        queue.clear();
-    }
-    for (Object* extra : _listBoardExtras) {
-        if (extra)
-            extra->Destroy();
-    }
-    _listBoardExtras.clear();
+    DestroyAll(_listFenceObj);
+    DestroyAll(_listCashierObj);
+    DestroyAll(listMapPos);
+    for (auto& tiles : listWayObj)
+        DestroyAll(tiles);
+    DestroyAll(listSeatObj);
+    // The queues stay four; every person of the level is in one of them.
+    for (auto& queue : listUserInGate)
+        DestroyAll(queue);
 
     listGateIndex = {-1, -1, -1, -1};
     listNextUserInGateIndex = {0, 0, 0, 0};

@@ -98,10 +98,7 @@ TEST_F(BoardBuildTest, ALeftGateInTheFirstRowMarksNoFence)
 
 TEST_F(BoardBuildTest, AStartWhileABoardIsBuiltIsRefused)
 {
-    WriteRecord("GameplayDbModel", R"({"levelSelected":20,"levelHighest":20})");
-    Start();
-    Progress().configModel.listLevel.assign(1, MakeLevel({.rows = {". R^"}, .queues = {"R", "", "", ""}}));
-    Board().PlayCampaign();
+    StartLevel({.rows = {". R^"}, .queues = {"R", "", "", ""}});
     Wait(0.1);
     ASSERT_TRUE(Board().IsBuilding());
     const size_t starts = Events("level_start").size();
@@ -114,10 +111,7 @@ TEST_F(BoardBuildTest, AStartWhileABoardIsBuiltIsRefused)
 
 TEST_F(BoardBuildTest, LeavingWhileABoardIsBuiltEndsTheBuild)
 {
-    WriteRecord("GameplayDbModel", R"({"levelSelected":20,"levelHighest":20})");
-    Start();
-    Progress().configModel.listLevel.assign(1, MakeLevel({.rows = {". R^"}, .queues = {"G", "", "", ""}}));
-    Board().PlayCampaign();
+    StartLevel({.rows = {". R^"}, .queues = {"G", "", "", ""}});
     Wait(0.1);
     ASSERT_TRUE(Board().IsBuilding());
     Board().ClearMap();

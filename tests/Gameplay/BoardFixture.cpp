@@ -70,7 +70,7 @@ LevelCfModel MakeLevel(const LevelPicture& picture)
     return level;
 }
 
-void BoardFixture::Play(const LevelPicture& picture)
+void BoardFixture::StartLevel(const LevelPicture& picture)
 {
     WriteRecord("GameplayDbModel", fmt::format(R"({{"levelSelected":{0},"levelHighest":{0}}})", TestLevel));
     // No ad covers the board.
@@ -80,6 +80,11 @@ void BoardFixture::Play(const LevelPicture& picture)
     auto& levels = Progress().configModel.listLevel;
     levels.assign(std::max<size_t>(levels.size(), 1), MakeLevel(picture));
     Board().PlayCampaign();
+}
+
+void BoardFixture::Play(const LevelPicture& picture)
+{
+    StartLevel(picture);
     ASSERT_TRUE(WaitFor([] { return Board().GameplayRunning(); }));
     // The first matching run has sent whoever could go at once.
     ASSERT_TRUE(WaitFor([] { return !Board().IsLocked(); }));

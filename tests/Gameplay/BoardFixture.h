@@ -29,7 +29,9 @@ LevelCfModel MakeLevel(const LevelPicture& picture);
 // The whole game, playing levels that a test draws.
 class BoardFixture : public GameFixture {
 protected:
-    // Starts the game, puts the level in the campaign's first place and plays it until the board takes moves.
+    // Starts the game, makes the level the one that the campaign plays, and starts it.
+    void StartLevel(const LevelPicture& picture);
+    // The same, and plays until the board takes moves.
     void Play(const LevelPicture& picture);
 
     static GameplayController& Board() { return *GameplayController::Instance(); }
