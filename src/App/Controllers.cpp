@@ -24,6 +24,7 @@
 #include "GameUI/PopupController.h"
 #include "GameUI/ToastController.h"
 #include "Gameplay/GameplayController.h"
+#include "Gameplay/LevelDesign/LevelDesignController.h"
 #include "Gameplay/Popup/PopupBuyBoosterCtrl.h"
 #include "Gameplay/Popup/PopupBuyBoosterPreCtrl.h"
 #include "Gameplay/Popup/PopupConfirmRetreatCtrl.h"
@@ -59,7 +60,7 @@ void AddControllers(ObjectFactory& factory)
     factory.AddControllers<TutorialController, TutorialOverlay>();
     factory.AddControllers<GameUIGameplayCtrl, BoosterButtonUICtrl>();
     factory.AddControllers<PopupTimeOutCtrl, PopupPauseGameCtrl, PopupConfirmRetreatCtrl>();
-    factory.AddControllers<GameplayController>();
+    factory.AddControllers<GameplayController, LevelDesignController>();
     factory.AddControllers<PopupBuyBoosterCtrl, PopupBuyBoosterPreCtrl, PopupLevelStartCtrl,
                            PopupLevelStartChallengeCtrl, PopupWinStreakInfoCtrl, PopupLevelCompleteCampaignCtrl,
                            PopupLevelCompleteChallengeCtrl, PopupLevelFailedCtrl>();

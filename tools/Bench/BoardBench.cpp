@@ -7,6 +7,8 @@
 #include "Engine/Core/Error.h"
 #include "GameUI/GameUIGameplayCtrl.h"
 #include "GameUI/HomeUI/GameUIHomeCtrl.h"
+#include "Gameplay/Element/MapPosCtrl.h"
+#include "Gameplay/Element/SeatObjectCtrl.h"
 #include "Gameplay/GameplayController.h"
 #include "Gameplay/GameplayManager.h"
 #include "Platform/Files/DiskFileStore.h"
@@ -103,7 +105,7 @@ LevelCfModel MakeSmallLevel()
     add(0, 3, 1, SeatDirect::Right, ObjectType::Yellow);
     add(3, 2, 2, SeatDirect::Left, ObjectType::Blue);
     add(2, 4, 1, SeatDirect::Up, ObjectType::Gray);
-    add(1, 3, 1, SeatDirect::Up, ObjectType::BlockBox);
+    add(3, 4, 1, SeatDirect::Up, ObjectType::BlockBox);
     const std::pair<int32_t, ObjectType> people[] = {
         {0, ObjectType::Blue}, {0, ObjectType::Yellow}, {0, ObjectType::Red},  {1, ObjectType::Red},
         {1, ObjectType::Blue}, {1, ObjectType::Cyan},   {1, ObjectType::Green}};
@@ -137,6 +139,21 @@ void Report(std::string_view situation, Drive::Driver& driver)
     std::ranges::sort(times);
     fmt::print("{:<14} median {:5.2f} ms, 99th percentile {:5.2f} ms, {:2} draw calls, {} triangles\n", situation,
                times[Frames / 2], times[Frames * 99 / 100], stats.drawCalls, stats.triangles);
+}
+
+// Takes the first block that may move by its cell and holds it half a cell to the side.
+void LiftABlock(Drive::Driver& driver)
+{
+    const GameplayController& board = *GameplayController::Instance();
+    for (const SeatObjectCtrl* seat : board.listSeatObj) {
+        if (!seat->IsMovable() || seat->OnAction())
+            continue;
+        const Vec3 cell = board.listMapPos[static_cast<size_t>(seat->dataModel.pos)]->GetObject().WorldPosition();
+        driver.Press(board.mainCamera.WorldToScreenPoint(cell));
+        driver.Move(board.mainCamera.WorldToScreenPoint(cell + Vec3(0.5f, 0, -0.4f)));
+        driver.Wait(0.3);
+        return;
+    }
 }
 
 }
@@ -182,6 +199,8 @@ void MeasureBoard(const BoardRun& run)
         Report("walking", driver);
         driver.Wait(run.small ? 0 : 20);
         Report("seated", driver);
+        if (run.lift)
+            LiftABlock(driver);
         if (!run.picture.empty())
             driver.Capture().SavePng(run.picture);
     }

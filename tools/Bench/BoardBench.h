@@ -12,6 +12,8 @@ struct BoardRun {
     bool banner = false;
     // A small board of a first level instead of the fullest.
     bool small = false;
+    // The picture shows a block held up between two cells.
+    bool lift = false;
     std::string picture;
 };
 

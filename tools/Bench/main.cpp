@@ -92,6 +92,7 @@ int main(int argc, char** argv)
     Bench::BoardRun boardRun;
     commandLine.AddFlag("--board", "time the real game over the fullest board instead", board);
     commandLine.AddFlag("--small", "with --board: over a small board", boardRun.small);
+    commandLine.AddFlag("--lift", "with --board: hold a block up in the picture", boardRun.lift);
     commandLine.AddFlag("--banner", "with --board: with the ad banner under the level", boardRun.banner);
     commandLine.AddOption("--size", "WxH", "with --board: the window's size (default: 720x1280)",
                           [&](std::string_view value) {

@@ -14,9 +14,6 @@ public:
     }
 
     Object& subObject = Bind("subObject");
-
-private:
-    bool _showLevelDesign = true;
 };
 
 }
