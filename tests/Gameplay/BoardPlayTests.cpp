@@ -44,6 +44,18 @@ TEST_F(BoardPlayTest, ADraggedBlockStopsAtBlocksAndEdgesButNotAtHoles)
     }
 }
 
+TEST_F(BoardPlayTest, TheClockStartsWithTheFirstMoveThatChangesTheBoard)
+{
+    Play({.rows = {"R^ . .", ". . ."}, .queues = {"G", "", "", ""}, .timeLimit = 60});
+    // Lifted and put back where it stood: no move yet.
+    Drag({0});
+    Wait(2);
+    EXPECT_EQ(Board().TimeLeft(), 60);
+    Drag({0, 1});
+    Wait(2.05);
+    EXPECT_EQ(Board().TimeLeft(), 58);
+}
+
 TEST_F(BoardPlayTest, GreySeatsBoxesAndSeatsSomebodyWalksToDoNotLift)
 {
     Play({.rows = {". . . . . . . . R^", "K^ X^ . . . . . . ."}, .queues = {"R", "", "", ""}});
