@@ -88,11 +88,13 @@ Vec2 PixelOf(const GameplayController& board, int32_t cell)
 void PlayMove(Driver& driver, const Move& move, size_t number)
 {
     const std::string what = fmt::format("move {}", number + 1);
-    WaitUntil(driver, [] { return Board().IsReadyForMove() && Board().SeatSelectedIndex() < 0; }, what);
     GameplayController& board = Board();
     if (move.seat < 0 || move.seat >= static_cast<int32_t>(board.listSeatObj.size()) || move.path.empty())
         throw Error("{}: there is no block {} or no path", what, move.seat);
     const SeatObjectCtrl& seat = *board.listSeatObj[static_cast<size_t>(move.seat)];
+    // A block that somebody is still walking to stays put until they sit.
+    WaitUntil(
+        driver, [&] { return Board().IsReadyForMove() && Board().SeatSelectedIndex() < 0 && !seat.OnAction(); }, what);
     if (seat.dataModel.pos != move.path.front())
         throw Error("{}: block {} stands on cell {}, not {}", what, move.seat, seat.dataModel.pos, move.path.front());
 
@@ -131,7 +133,13 @@ std::optional<Json> DescribeBoard(Driver& /*driver*/)
 
 void Solve(Driver& driver)
 {
-    WaitUntil(driver, [] { return Board().GameplayRunning(); }, "the level start");
+    WaitUntil(
+        driver,
+        [] {
+            const auto* board = GameplayController::Instance();
+            return board && board->GameplayRunning();
+        },
+        "the level start");
     PlaySolution(driver, ReadSolution(SolutionPath(Board())));
 }
 
