@@ -96,7 +96,7 @@ TEST_F(HomeTest, ShowingTheHomeScreenEndsASlideAndCentresTheMapTab)
     EXPECT_FALSE(Tab("tabShop").IsActiveSelf());
 }
 
-TEST_F(HomeTest, TheSkinTabStaysLockedUntilTheBuildOpens)
+TEST_F(HomeTest, TheSkinTabAndTheCinemaBuildStayLockedUntilTheirLevel)
 {
     StartAt(3);
     driver->Tap("btnTabSkin");
@@ -106,6 +106,12 @@ TEST_F(HomeTest, TheSkinTabStaysLockedUntilTheBuildOpens)
     EXPECT_FALSE(Tab("tabSkin").IsActiveSelf());
 
     EXPECT_FALSE(IsShown("notifySkin"));
+    Wait(2);
+    driver->Tap("cinemaIcon");
+    Wait(0.2);
+    // No cinema is left to build, and the one shown is owned.
+    EXPECT_EQ(TextOf("txtMsg"), "Unlocked!");
+    EXPECT_EQ(TextOf("txtCinemaName"), "Corner Cinema");
 
     // A new player's first cinema is news as soon as the tab opens, and stays so until it is looked at.
     Progress().SavePassLevel(4);

@@ -1,13 +1,10 @@
 #include "GameUI/HomeUI/GameUITabMapCtrl.h"
 
-#include "BaseGame/Localization/LocalizationManager.h"
 #include "Features/Profile/PopupProfileCtrl.h"
 #include "Features/Profile/ProfileManager.h"
 #include "GameUI/HomeUI/GameUIHomeCtrl.h"
 #include "GameUI/PopupController.h"
-#include "GameUI/ToastController.h"
 #include "Gameplay/GameplayManager.h"
-#include "Tutorial/TutorialManager.h"
 
 namespace YmoGames::Mivora::inline GameUI {
 
@@ -15,7 +12,9 @@ void GameUITabMapCtrl::OnCreate()
 {
     Bind<Button>("btnAvatar").onClick.Add(*this, [] { OpenPopup<PopupProfileCtrl>(); });
     Bind<Button>("btnAddGold").onClick.Add(*this, [] { GameUIHomeCtrl::Instance()->OpenTabShopGold(); });
-    Bind<Button>("cinemaIcon").onClick.Add(*this, [this] { OpenCinemaBuild(); });
+    _cinemaIcon.onClick.Add(*this, [this] { OpenCinemaBuild(); });
+    Bind<Button>("btnPrevCinema").onClick.Add(*this, [this] { PrevCinemaBuild(); });
+    Bind<Button>("btnNextCinema").onClick.Add(*this, [this] { NextCinemaBuild(); });
     for (Button* button : _listBtnLevel)
         button->onClick.Add(*this, [this] { PlayLevel(); });
 }
@@ -86,22 +85,5 @@ void GameUITabMapCtrl::UpdateBtnPlayLevel()
 }
 
 void GameUITabMapCtrl::PlayLevel() {}
-
-void GameUITabMapCtrl::InitUICinemaBuild()
-{
-    _txtCinemaName.SetText(LocalizationManager::Instance()->GetTextByLanguage(TextKey::HC_StageName0));
-    _btnPrevCinema.SetActive(false);
-    _btnNextCinema.SetActive(false);
-    LocalizationManager::Instance()->AddCallbackChangeLanguage(*this, [this] {
-        _txtCinemaName.SetText(LocalizationManager::Instance()->GetTextByLanguage(TextKey::HC_StageName0));
-    });
-}
-
-void GameUITabMapCtrl::OpenCinemaBuild()
-{
-    const int32_t unlockLevel = TutorialManager::Instance()->configModel.levelUnlockBuildSkin;
-    if (!TutorialManager::IsUnlocked(unlockLevel))
-        ToastController::Instance()->Show(TextKey::HC_ToastUnlockBuildAtLevel, {std::to_string(unlockLevel)});
-}
 
 }

@@ -48,6 +48,10 @@ private:
     void UpdateFeatureLocks();
     void UpdateEventSpinStatus();
 
+    void NextCinemaBuild();
+    void PrevCinemaBuild();
+    void SlideCinema(int32_t index, float towards);
+    void UpdateCinemaName();
     void OpenCinemaBuild();
     void PlayLevel();
 
@@ -75,8 +79,11 @@ private:
     Object& _objBattlePass = Bind("objBattlePass");
 
     Text& _txtCinemaName = Bind<Text>("txtCinemaName");
+    Button& _cinemaIcon = Bind<Button>("cinemaIcon");
     Object& _btnPrevCinema = Bind("btnPrevCinema");
     Object& _btnNextCinema = Bind("btnNextCinema");
+    // The shown cinema's place in the list of cinemas to build.
+    int32_t _curCinemaBuildIndex = -1;
 
     // One face for each difficulty, in the order of DifficultLevel.
     std::array<Button*, 3> _listBtnLevel{&Bind<Button>("btnLevelNormal"), &Bind<Button>("btnLevelHard"),

@@ -1,0 +1,88 @@
+// The map tab's cinema: the one under construction, and the others by their arrows.
+#include "BaseGame/Localization/LocalizationManager.h"
+#include "Engine/Tween/Tweens.h"
+#include "Features/Skins/SkinManager.h"
+#include "GameUI/HomeUI/GameUITabMapCtrl.h"
+#include "GameUI/ToastController.h"
+#include "Tutorial/TutorialManager.h"
+
+namespace YmoGames::Mivora::inline GameUI {
+
+namespace {
+
+constexpr float CinemaSlideTime = 0.5f;
+
+bool IsBuildUnlocked()
+{
+    return TutorialManager::IsUnlocked(TutorialManager::Instance()->configModel.levelUnlockBuildSkin);
+}
+
+}
+
+void GameUITabMapCtrl::InitUICinemaBuild()
+{
+    const SkinDbModel& skins = SkinManager::Instance()->dataModel;
+    _curCinemaBuildIndex = !IsBuildUnlocked()          ? 0
+                         : skins.cinemaBuildIndex >= 0 ? skins.cinemaBuildIndex
+                                                       : skins.skinCinemaSelected;
+    UpdateCinemaName();
+    LocalizationManager::Instance()->AddCallbackChangeLanguage(*this, [this] { UpdateCinemaName(); });
+}
+
+void GameUITabMapCtrl::NextCinemaBuild()
+{
+    SlideCinema(_curCinemaBuildIndex + 1, -1);
+}
+
+void GameUITabMapCtrl::PrevCinemaBuild()
+{
+    SlideCinema(_curCinemaBuildIndex - 1, 1);
+}
+
+// The shown cinema leaves to one side while the next comes in from the other.
+void GameUITabMapCtrl::SlideCinema(int32_t index, float towards)
+{
+    Object& view = _cinemaIcon.GetObject();
+    const float width = GetObject().Get<Widget>()->Size().x;
+    KillTweens(view);
+    view.position.x = -towards * width;
+    MoveLocalTo(view, {0, view.position.y, view.position.z}, CinemaSlideTime);
+    _curCinemaBuildIndex = index;
+    UpdateCinemaName();
+}
+
+void GameUITabMapCtrl::UpdateCinemaName()
+{
+    const SkinManager& skins = *SkinManager::Instance();
+    const auto key = FromName<TextKey>(fmt::format("HC_StageName{}", _curCinemaBuildIndex));
+    const SkinItemCfModel* config = skins.configModel.GetSkinCinemaConfig(_curCinemaBuildIndex);
+    _txtCinemaName.SetText(key      ? LocalizationManager::Instance()->GetTextByLanguage(*key)
+                           : config ? config->name
+                                    : std::string());
+    const auto count = std::ssize(skins.configModel.listSkinCinemaBuild);
+    _btnPrevCinema.SetActive(_curCinemaBuildIndex > 0 && count > 0);
+    _btnNextCinema.SetActive(_curCinemaBuildIndex < count - 1);
+}
+
+// Only the cinema under construction can be built; any other says why not.
+void GameUITabMapCtrl::OpenCinemaBuild()
+{
+    const SkinManager& skins = *SkinManager::Instance();
+    if (_curCinemaBuildIndex != skins.dataModel.cinemaBuildIndex) {
+        const auto& owned = skins.dataModel.listSkinCinemaStatus;
+        const SkinItemCfModel* config = skins.configModel.GetSkinCinemaConfig(_curCinemaBuildIndex);
+        const bool isOwned = _curCinemaBuildIndex >= 0 && _curCinemaBuildIndex < std::ssize(owned)
+                          && owned[static_cast<size_t>(_curCinemaBuildIndex)];
+        const SkinUnlockType type = config ? config->unlockType : SkinUnlockType::Free;
+        return ToastController::Instance()->Show(isOwned                         ? TextKey::HC_ToastSkinUnlocked
+                                                 : type == SkinUnlockType::Build ? TextKey::HC_ToastNeedUnlockPrevious
+                                                 : type == SkinUnlockType::Event ? TextKey::HC_ToastUnlockAtEvent
+                                                                                 : TextKey::HC_ToastComingSoon);
+    }
+    if (!IsBuildUnlocked())
+        ToastController::Instance()->Show(
+            TextKey::HC_ToastUnlockBuildAtLevel,
+            {std::to_string(TutorialManager::Instance()->configModel.levelUnlockBuildSkin)});
+}
+
+}
