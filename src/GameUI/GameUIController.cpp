@@ -33,6 +33,7 @@ Routine GameUIController::IEStart()
     GameUISplashCtrl& splash = *GameUISplashCtrl::Instance();
     splash.SetActive(true);
     GameUIHomeCtrl::Instance()->SetActive(false);
+    GameUIGameplayCtrl::Instance()->objTab.SetVisible(false);
     splash.InitUITab(screenRatio);
 
     Slider& bar = splash.sliderLoading;
@@ -57,8 +58,12 @@ Routine GameUIController::IEStartGame()
     Log::Debug("===>>> StartGame");
     const int32_t introEnd = TutorialManager::Instance()->configModel.levelOnlyInGamePlay - 1;
     if (GameplayManager::Instance()->dataModel.levelHighest <= introEnd) {
+        GameUIGameplayCtrl& level = *GameUIGameplayCtrl::Instance();
+        level.PlayCampaign();
         GameUISplashCtrl::Instance()->SetActive(false, SplashFadeTime);
-        GameUIHomeCtrl::Instance()->SetActive(true);
+        // A level that waits for a heart, or for its start popup, waits in front of the home screen.
+        if (!level.IsActive())
+            GameUIHomeCtrl::Instance()->SetActive(true);
         co_return;
     }
 

@@ -1,6 +1,7 @@
 #include "BaseGame/IaaIap/ADsManager.h"
 #include "Features/Shop/ShopManager.h"
 #include "Features/Skins/SkinManager.h"
+#include "GameUI/GameUIGameplayCtrl.h"
 #include "GameUI/GameUISplashCtrl.h"
 #include "GameUI/HomeUI/GameUIHomeCtrl.h"
 #include "GameUI/HomeUI/GameUITabMapCtrl.h"
@@ -98,10 +99,12 @@ TEST_F(HomeTest, ShowingTheHomeScreenEndsASlideAndCentresTheMapTab)
 
 TEST_F(HomeTest, TheSkinTabAndTheCinemaBuildStayLockedUntilTheirLevel)
 {
-    StartAt(3);
+    StartAt(5);
+    TutorialManager::Instance()->configModel.levelUnlockBuildSkin = 8;
+    Progress().SavePassLevel(5);
     driver->Tap("btnTabSkin");
     Wait(0.3);
-    EXPECT_EQ(TextOf("txtMsg"), "Unlock at Level 5");
+    EXPECT_EQ(TextOf("txtMsg"), "Unlock at Level 8");
     EXPECT_TRUE(Tab("tabMap").IsActiveSelf());
     EXPECT_FALSE(Tab("tabSkin").IsActiveSelf());
 
@@ -114,7 +117,7 @@ TEST_F(HomeTest, TheSkinTabAndTheCinemaBuildStayLockedUntilTheirLevel)
     EXPECT_EQ(TextOf("txtCinemaName"), "Corner Cinema");
 
     // A new player's first cinema is news as soon as the tab opens, and stays so until it is looked at.
-    Progress().SavePassLevel(4);
+    Progress().SavePassLevel(7);
     EXPECT_FALSE(IsShown("lockSkin"));
     EXPECT_TRUE(IsShown("notifySkin"));
     SkinManager::Instance()->ResetNotifyNewSkinCinema();
@@ -218,6 +221,22 @@ TEST_F(HomeTest, TheHomeScreenFollowsTheBarAndTheAppOpenAdWhetherOrNotItAppears)
     Wait(1);
     EXPECT_FALSE(ADsManager::Instance()->IsAdOnScreen());
     EXPECT_TRUE(Home().IsActive());
+}
+
+TEST_F(HomeTest, AnIntroPlayerPlaysOnAtOnceAndOneWithoutAHeartLandsOnTheHomeScreen)
+{
+    const auto startAt = [this](int levelHighest, int heart) {
+        WriteRecord("GameplayDbModel", fmt::format(R"({{"levelSelected":{0},"levelHighest":{0}}})", levelHighest));
+        WriteRecord("CurrencyDbModel", fmt::format(R"({{"heart":{},"heartRecoveryTime":{}}})", heart, settings.now));
+        Start();
+        Wait(1.5);
+        return std::pair(GameUIGameplayCtrl::Instance()->IsActive(), Home().IsActive());
+    };
+    EXPECT_EQ(startAt(0, 5), std::pair(true, false));
+    EXPECT_EQ(startAt(3, 5), std::pair(true, false));
+    EXPECT_EQ(startAt(4, 5), std::pair(false, true));
+    EXPECT_EQ(startAt(1, 0), std::pair(false, true));
+    EXPECT_FALSE(GameUISplashCtrl::Instance()->IsActive());
 }
 
 TEST_F(HomeTest, TheSplashPicksItsBackgroundByTheShapeOfTheWindow)
