@@ -9,7 +9,7 @@ namespace {
 
 class RewardTest : public GameFixture {
 protected:
-    void SetUp() override { Start(); }
+    void SetUp() override { StartAtHome(); }
 
     Object& ShowCounters(std::string_view screen)
     {
@@ -46,7 +46,7 @@ TEST_F(RewardTest, IconsPayTheirSharesAsTheyLand)
     EXPECT_THAT(Arrivals(ItemType::HeartTime, 3600, [&] { return data.heartEndlessTime; }),
                 ElementsAre(360, 360, 360, 360, 2160));
     EXPECT_EQ(TextOf("txtCurGold"), "505");
-    EXPECT_EQ(Events("coin_earn").back(), R"({"placement":"mail_box","level":"1","value":55})");
+    EXPECT_EQ(Events("coin_earn").back(), R"({"placement":"mail_box","level":"5","value":55})");
 }
 
 TEST_F(RewardTest, WithoutACounterOnScreenTheBagPaysAtOnce)

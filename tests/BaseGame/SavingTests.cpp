@@ -62,7 +62,7 @@ TEST_F(SavingTest, SavedAndCloudRecordsHaveExactlyTheirMembersInOrder)
 
 TEST_F(SavingTest, ABurstOfChangesCostsOneWriteAndAStepWritesOneRecord)
 {
-    Start();
+    StartAtHome();
     int writes = 0;
     files.fails = [&](std::string_view step, const auto&) { return writes += step == "write", false; };
 

@@ -9,7 +9,7 @@ class LevelScreenTest : public GameFixture {
 protected:
     void SetUp() override
     {
-        Start();
+        StartAtHome();
         // The screen is set up once the splash screen has filled its bar.
         Wait(1.2);
         Screen().SetActive(true);

@@ -44,6 +44,12 @@ void GameFixture::Start()
     ASSERT_TRUE(Manager().HasStarted());
 }
 
+void GameFixture::StartAtHome()
+{
+    WriteRecord("GameplayDbModel", R"({"levelSelected":4,"levelHighest":4})");
+    Start();
+}
+
 void GameFixture::Quit()
 {
     if (driver)

@@ -39,6 +39,8 @@ protected:
     // Ends a running game cleanly first. Launch runs one frame; Start runs until the remote values have landed.
     void Launch();
     void Start();
+    // As a player past the intro levels, who lands on the home screen with nothing under way.
+    void StartAtHome();
     void Quit();
     void Wait(double seconds) { driver->Wait(seconds); }
 
