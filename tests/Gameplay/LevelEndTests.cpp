@@ -12,7 +12,7 @@ class LevelEndTest : public LevelRunTest {};
 // The red guest walks to the red seat as soon as the level starts. Two losses came before.
 TEST_F(LevelEndTest, AWinIsBookedOnceWithItsStreakPointAndThenCelebrated)
 {
-    Start();
+    StartAtHome();
     Progress().configModel.winStreakMode = 1;
     Progress().AddRetryCount();
     Progress().AddRetryCount();
@@ -42,7 +42,7 @@ TEST_F(LevelEndTest, AWinIsBookedOnceWithItsStreakPointAndThenCelebrated)
 
 TEST_F(LevelEndTest, ALossTakesAHeartAndTheStreak)
 {
-    Start();
+    StartAtHome();
     Progress().AddWinStreakPoint(3);
     Play(Board(4, 3, {}, {{0, ObjectType::Yellow}}));
     const int32_t hearts = Wallet().dataModel.heart;

@@ -43,7 +43,7 @@ LevelCfModel LevelRunTest::Board(int32_t width, int32_t height, const std::vecto
 void LevelRunTest::Play(const LevelCfModel& level, int32_t levelNumber)
 {
     if (!driver)
-        Start();
+        StartAtHome();
     // Past the splash screen, which sets the level screen up.
     Wait(1.5);
     auto& levels = Progress().configModel.listLevel;

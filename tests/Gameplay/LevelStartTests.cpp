@@ -9,7 +9,7 @@ protected:
     void Pick(BoosterPreIndex index, int32_t stock)
     {
         if (!driver)
-            Start();
+            StartAtHome();
         SetBoosterPreStock(index, stock);
         Wait(1.5);
         Screen().listBoosterPreSelected[IndexOf(index)] = true;
@@ -22,7 +22,7 @@ protected:
 // is neither given nor charged.
 TEST_F(LevelStartTest, TheStreakBonusAndTheTimeBoosterAddUpAndAnExtraWithoutStockIsDropped)
 {
-    Start();
+    StartAtHome();
     Progress().configModel.winStreakMode = 1;
     Progress().AddWinStreakPoint(1);
     Pick(BoosterPreIndex::Time, 1);

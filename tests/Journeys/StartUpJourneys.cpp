@@ -154,9 +154,9 @@ TEST_F(StartUpJourney, NoServiceThatFailsHangsOrIsLateKeepsTheGameFromRunning)
         for (const Platform::Outage outage : {Platform::Outage{Kind::Fails}, {Kind::NeverAnswers}, {Kind::Slow, 7}}) {
             SCOPED_TRACE(fmt::format("{} {}", step, static_cast<int>(outage.kind)));
             outages = {{step, outage}};
-            Start();
+            StartAtHome();
             Wait(11);
-            ExpectRunningWith(0, 0);
+            ExpectRunningWith(4, 0);
             EXPECT_EQ(Manager().configModel.levelCheckNewVersion, 999) << "the remote values never landed";
         }
     }
