@@ -16,7 +16,7 @@ protected:
     // Past the splash, which sets the level screen up.
     void SetUp() override
     {
-        Start();
+        StartAtHome();
         Wait(2);
         Wallet().ChangeGold(-Wallet().dataModel.gold, CurrencyUsePos::tool_cheat);
     }

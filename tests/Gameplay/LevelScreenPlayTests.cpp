@@ -180,7 +180,7 @@ TEST_F(LevelScreenPlayTest, AnEmptyBoosterOffersItselfUnlessATimeFreezeOrAJumpIs
 // Below the win streak's level a level costs a heart at once; from it on, the level-start popup asks for none.
 TEST_F(LevelScreenPlayTest, PlayStartsAnEarlyLevelOnlyWithAHeartAndLaterOnesThroughTheStartPopup)
 {
-    Start();
+    StartAtHome();
     Wait(1.5);
     Wallet().ChangeHeart(-Wallet().dataModel.heart);
     const int32_t startPopupLevel = TutorialManager::Instance()->configModel.levelUnlockWinStreak - 1;

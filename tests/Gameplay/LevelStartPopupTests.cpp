@@ -19,7 +19,7 @@ protected:
     // Past the splash, which sets the level screen up.
     void SetUp() override
     {
-        Start();
+        StartAtHome();
         Wait(2);
     }
 
