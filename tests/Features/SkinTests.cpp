@@ -204,7 +204,7 @@ TEST_F(SkinTest, LoadingRepairsTheRecordAndSavesOnlyWhatItChanged)
          {true, false, false, false}},
         {R"({"cinemaBuildIndex":1,"cinemaBuildProgress":[10],"listSkinCinemaStatus":[true]})",
          1,
-         {10, 0, 0, 0},
+         {10},
          {true, false, false, false}},
     };
     for (const Case& test : cases) {
@@ -213,6 +213,8 @@ TEST_F(SkinTest, LoadingRepairsTheRecordAndSavesOnlyWhatItChanged)
         EXPECT_EQ(Record().cinemaBuildProgress, test.progress) << test.record;
         EXPECT_EQ(Record().listSkinCinemaStatus, test.stages) << test.record;
     }
+    EXPECT_FALSE(Skins().BuildSkinCinema(1, 5));
+    EXPECT_THAT(Record().cinemaBuildProgress, ElementsAre(10, 5, 0, 0)) << "short progress grows as tickets land";
 
     Reload(R"({"skinChairSelected":7,"listSkinChairStatus":[true],"listTagNewSkinChairStatus":[],
                "listSkinHumanStatus":[true,true,true],"notifyNewSkinHuman":true})");

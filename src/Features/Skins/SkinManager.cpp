@@ -273,7 +273,8 @@ void SkinManager::Repair()
     RepairCinemaBuild();
 }
 
-// A target whose steps are all paid is finished; one that the configuration does not have is dropped.
+// A target whose steps are all paid is finished; a step without progress counts as unpaid. A target that the
+// configuration does not have is dropped.
 void SkinManager::RepairCinemaBuild()
 {
     int32_t& target = dataModel.cinemaBuildIndex;
@@ -282,10 +283,9 @@ void SkinManager::RepairCinemaBuild()
         target = -1;
     if (target >= 0) {
         const std::vector<int32_t>& prices = configModel.listSkinCinemaConfig[target].listBuildPrice;
-        progress.resize(std::max(progress.size(), prices.size()));
         bool isPaid = !prices.empty();
         for (size_t step = 0; step < prices.size(); ++step)
-            isPaid = isPaid && progress[step] >= prices[step];
+            isPaid = isPaid && (step < progress.size() ? progress[step] : 0) >= prices[step];
         if (isPaid) {
             SetFlag(dataModel.listSkinCinemaStatus, target, true);
             target = -1;
