@@ -97,6 +97,26 @@ TEST_F(HomeTest, ShowingTheHomeScreenEndsASlideAndCentresTheMapTab)
     EXPECT_FALSE(Tab("tabShop").IsActiveSelf());
 }
 
+TEST_F(HomeTest, PlayLeadsIntoTheLevelAndTheWayBackLandsOnTheMapTab)
+{
+    StartAt(4);
+    TutorialManager::Instance()->configModel.levelUnlockWinStreak = 20;
+    driver->Tap("btnTabShop");
+    Wait(0.1);
+    GameUIGameplayCtrl::Instance()->PlayCampaign();
+    EXPECT_TRUE(GameUIGameplayCtrl::Instance()->IsActive());
+    EXPECT_FALSE(Home().IsActive());
+    EXPECT_TRUE(Progress().dataModel.isPlayLevel);
+
+    GameUIGameplayCtrl::Instance()->BackHome();
+    EXPECT_TRUE(Home().IsActive());
+    EXPECT_EQ(Place("tabMap"), std::pair(0.f, true));
+    EXPECT_FALSE(Tab("tabShop").IsActiveSelf());
+
+    driver->Tap("btnLevelNormal");
+    EXPECT_TRUE(GameUIGameplayCtrl::Instance()->IsActive());
+}
+
 TEST_F(HomeTest, TheSkinTabAndTheCinemaBuildStayLockedUntilTheirLevel)
 {
     StartAt(5);

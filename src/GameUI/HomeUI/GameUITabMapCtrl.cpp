@@ -2,6 +2,7 @@
 
 #include "Features/Profile/PopupProfileCtrl.h"
 #include "Features/Profile/ProfileManager.h"
+#include "GameUI/GameUIGameplayCtrl.h"
 #include "GameUI/HomeUI/GameUIHomeCtrl.h"
 #include "GameUI/PopupController.h"
 #include "Gameplay/GameplayManager.h"
@@ -16,7 +17,7 @@ void GameUITabMapCtrl::OnCreate()
     Bind<Button>("btnPrevCinema").onClick.Add(*this, [this] { PrevCinemaBuild(); });
     Bind<Button>("btnNextCinema").onClick.Add(*this, [this] { NextCinemaBuild(); });
     for (Button* button : _listBtnLevel)
-        button->onClick.Add(*this, [this] { PlayLevel(); });
+        button->onClick.Add(*this, [] { GameUIGameplayCtrl::Instance()->PlayCampaign(); });
 }
 
 void GameUITabMapCtrl::InitUITab()
@@ -83,7 +84,5 @@ void GameUITabMapCtrl::UpdateBtnPlayLevel()
         face.Find("txtPlayLevel")->Get<LocalizationTextItemUICtrl>()->UpdateTextLanguage({std::to_string(level + 1)});
     }
 }
-
-void GameUITabMapCtrl::PlayLevel() {}
 
 }

@@ -53,7 +53,6 @@ private:
     void SlideCinema(int32_t index, float towards);
     void UpdateCinemaName();
     void OpenCinemaBuild();
-    void PlayLevel();
 
     Image& _imgAvatar = Bind<Image>("imgAvatar");
     Object& _notifySetting = Bind("notifySetting");
