@@ -124,7 +124,8 @@ public:
     void MoveSeatToPos(SeatObjectCtrl& seat, int32_t pos);
     void StopAllSoundHumanRun();
 
-    // Board geometry, in the world, on the ground.
+    // Board geometry, in the world, on the ground, from the board's centre, which stays put when the board widens.
+    Vec3 BoardOrigin() const { return GetObject().WorldPosition(); }
     Vec3 CellPosition(int32_t index) const;
     Vec3 QueueSlotPosition(int32_t gate, int32_t slot) const;
     Vec3 GateSidePosition(int32_t gate) const;

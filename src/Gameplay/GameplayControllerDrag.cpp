@@ -183,14 +183,14 @@ std::optional<Vec2> GameplayController::FingerOnBoard(Vec2 screenPos) const
     const float distance = -ray.origin.y / ray.direction.y;
     if (distance < 0)
         return std::nullopt;
-    const Vec3 ground = ray.origin + ray.direction * distance - mapPosArea.WorldPosition();
+    const Vec3 ground = ray.origin + ray.direction * distance - BoardOrigin();
     return Vec2(ground.x + static_cast<float>(MapSizeW()) / 2, static_cast<float>(MapSizeH()) / 2 - ground.z);
 }
 
 Vec3 GameplayController::BoxToWorld(Vec2 corner) const
 {
     const Vec2 center = corner + _dragBox.size / 2.f;
-    return mapPosArea.WorldPosition()
+    return BoardOrigin()
          + Vec3(center.x - static_cast<float>(MapSizeW()) / 2, 0, static_cast<float>(MapSizeH()) / 2 - center.y);
 }
 
@@ -215,7 +215,7 @@ void GameplayController::HandleMoveSeatActionMouseUp()
     covered.reserve(listMapPos.size());
     for (const MapPosCtrl* cell : listMapPos)
         covered.push_back(cell->hasSeat);
-    const Vec3 center = BoxToWorld(_dragBox.corner) - mapPosArea.WorldPosition();
+    const Vec3 center = BoxToWorld(_dragBox.corner) - BoardOrigin();
     const int32_t pos = FindDropCell(*_levelConfig, seat.configModel,
                                      FirstSeatPoint(seat.configModel, {center.x, center.z}), covered, old);
     if (pos != old)

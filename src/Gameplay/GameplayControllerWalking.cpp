@@ -86,11 +86,11 @@ Routine GameplayController::IEMoveUserWithPath(Handle<UserObjectCtrl> userObj, s
     seat->onAction[slot] = true;
     user.PlayAnimWalking();
 
-    const float x = user.GetObject().WorldPosition().x - mapPosArea.WorldPosition().x;
+    const float x = user.GetObject().WorldPosition().x - BoardOrigin().x;
     const float lane = LaneX(gate);
     if (IsLeftGate(gate) ? x < lane - Near : x > lane + Near)
-        co_await IEWalkLeg(userObj, mapPosArea.WorldPosition() + CornerPosition(gate));
-    const Vec3 gateSide = mapPosArea.WorldPosition() + GateSidePosition(gate);
+        co_await IEWalkLeg(userObj, BoardOrigin() + CornerPosition(gate));
+    const Vec3 gateSide = BoardOrigin() + GateSidePosition(gate);
     if (userObj && glm::distance(userObj->GetObject().WorldPosition(), gateSide) > Near)
         co_await IEWalkLeg(userObj, gateSide);
     if (!userObj)
@@ -155,7 +155,7 @@ void GameplayController::SortUserWaiting()
         const int32_t head = listNextUserInGateIndex[gate];
         for (auto m = 0; head + m < static_cast<int32_t>(queue.size()); ++m) {
             anybodyWaits = true;
-            const Vec3 target = mapPosArea.WorldPosition() + QueueSlotPosition(gate, m);
+            const Vec3 target = BoardOrigin() + QueueSlotPosition(gate, m);
             const Vec3 lookAt =
                 m == 0 ? listMapPos[static_cast<size_t>(listGateIndex[gate])]->GetObject().WorldPosition() : target;
             StartBoardRoutine(IEMoveUserWaiting(*queue[static_cast<size_t>(head + m)], target, lookAt));
@@ -178,13 +178,13 @@ Routine GameplayController::IEMoveUserWaiting(Handle<UserObjectCtrl> userObj, Ve
     const Object* cell0 = listMapPos.empty() ? nullptr : &listMapPos.front()->GetObject();
 
     const int32_t gate = userObj->configModel.gate;
-    const float origin = mapPosArea.WorldPosition().x;
+    const float origin = BoardOrigin().x;
     const float lane = LaneX(gate) + origin;
     const float x = userObj->GetObject().WorldPosition().x;
     const bool outside = IsLeftGate(gate) ? x < lane - Near : x > lane + Near;
     const bool targetInLane = std::abs(targetPos.x - lane) < Near;
     if (outside && targetInLane) {
-        const Vec3 corner = mapPosArea.WorldPosition() + CornerPosition(gate);
+        const Vec3 corner = BoardOrigin() + CornerPosition(gate);
         if (glm::distance(userObj->GetObject().WorldPosition(), corner) > Near)
             userObj->PlayAnimWalking();
         co_await IEWalkLeg(userObj, corner);

@@ -144,6 +144,29 @@ TEST_F(BoardPlayTest, TheQueueMovesUpOnceTheRunEnds)
     EXPECT_EQ(Board().listNextUserInGateIndex[0], 1);
 }
 
+TEST_F(BoardPlayTest, DragsAndWalksFindTheirCellsOnAWidenedBoard)
+{
+    // Even with the new column the red guest finds no way round the blue block and the boxes.
+    Play({.rows = {"B^ . R^", "X^ X^ X^", ". . ."}, .queues = {"RG", "", "", ""}});
+    Wallet().ChangeNumbBooster(BoosterIndex::Area, 1, CurrencyUsePos::tool_cheat);
+    Board().SetNumbBoosterTemp(BoosterIndex::Area, Wallet().GetNumbBooster(BoosterIndex::Area));
+    Board().UseBooster(BoosterIndex::Area);
+    ASSERT_TRUE(WaitFor([] { return Board().MapSizeW() == 4 && !Board().IsLocked(); }, 3));
+    ASSERT_EQ(Seat(0).dataModel.pos, 1);
+
+    Drag({1, 0, 4, 8});
+    EXPECT_EQ(Seat(0).dataModel.pos, 8);
+    ASSERT_TRUE(WaitFor([] { return User(0).endActionMove; }, 3));
+    EXPECT_EQ(User(0).dataModel.pos, 3);
+    const Vec3 seated = Cell(3).GetObject().WorldPosition() + Vec3(0, GameplayController::SeatedHeight, 0);
+    EXPECT_LT(glm::distance(User(0).GetObject().WorldPosition(), seated), 1e-3f);
+    // The green guest has moved up to the head of the queue, beside the widened board.
+    EXPECT_TRUE(WaitFor([] { return glm::distance(User(1).GetObject().WorldPosition(), {-3, 0, 1}) < 1e-3f; }, 2));
+    // Along the bottom row, one cell at a time.
+    Drag({8, 9});
+    EXPECT_EQ(Seat(0).dataModel.pos, 9);
+}
+
 TEST_F(BoardPlayTest, OnceEverybodyIsSentTheBoardTakesNoMoreMovesAndTheLastSeatWins)
 {
     Play({.rows = {". . . . . R^", "G^ . . . . ."}, .queues = {"R", "", "", ""}});
