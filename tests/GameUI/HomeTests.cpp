@@ -106,7 +106,9 @@ TEST_F(HomeTest, PlayLeadsIntoTheLevelAndTheWayBackLandsOnTheMapTab)
     GameUIGameplayCtrl::Instance()->PlayCampaign();
     EXPECT_TRUE(GameUIGameplayCtrl::Instance()->IsActive());
     EXPECT_FALSE(Home().IsActive());
-    EXPECT_TRUE(Progress().dataModel.isPlayLevel);
+    Wait(0.1);
+    EXPECT_EQ(ReadRecord("GameplayDbModel")["isPlayLevel"], Json(true));
+    EXPECT_THAT(Events("level_start"), ElementsAre(HasSubstr(R"("level":"5")")));
 
     GameUIGameplayCtrl::Instance()->BackHome();
     EXPECT_TRUE(Home().IsActive());
@@ -226,6 +228,7 @@ TEST_F(HomeTest, TheHomeScreenFollowsTheBarAndTheAppOpenAdWhetherOrNotItAppears)
     EXPECT_TRUE(Home().IsActive());
     Wait(0.6);
     EXPECT_FALSE(GameUISplashCtrl::Instance()->IsActive());
+    EXPECT_THAT(Events("ads_aoa_show"), ElementsAre(R"({"placement":"app_open","level":"13"})"));
 
     outages = {{"mobileAds.show", {Kind::NeverAnswers}}, {"mediation.show", {Kind::NeverAnswers}}};
     Start();
