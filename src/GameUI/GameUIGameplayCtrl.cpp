@@ -197,8 +197,10 @@ Routine GameUIGameplayCtrl::IEShowWarning(Object& content)
     warningPopup.SetVisible(false);
 }
 
+// Laid out first, so that a bar of sub-levels shown in this frame already counts.
 Rect GameUIGameplayCtrl::GetBoardArea() const
 {
+    RebuildLayout(GetObject());
     const Rect top = _topBar.CanvasBounds();
     const Rect bottom = _bottomBar.CanvasBounds();
     const Rect screen = objTab.CanvasBounds();

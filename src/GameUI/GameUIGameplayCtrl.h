@@ -136,7 +136,7 @@ public:
     void UpdateRemoveADsStatus();
 
     // The part of the canvas that the board may fill, clear of the display's controls, in canvas units from the top
-    // left, as of the last layout.
+    // left.
     Rect GetBoardArea() const;
 
 private:

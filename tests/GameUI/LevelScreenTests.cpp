@@ -189,6 +189,7 @@ TEST_F(LevelScreenTest, TheMaskCoversTheBoardAtOnceAndFadesAwayAfterTheBuild)
 
 TEST_F(LevelScreenTest, TheBoardGetsTheRoomBetweenTheBarsAndAboveTheBanner)
 {
+    Screen().ShowSubLevel(-1);
     const Rect area = Screen().GetBoardArea();
     const Vec2 canvas = driver->GetRuntime().canvas.Size();
     EXPECT_EQ(area.min.x, 0);
@@ -196,6 +197,9 @@ TEST_F(LevelScreenTest, TheBoardGetsTheRoomBetweenTheBarsAndAboveTheBanner)
     EXPECT_GT(area.min.y, 150);
     EXPECT_LT(area.max.y, canvas.y - 150 - 200);
     EXPECT_GT(area.Size().y, canvas.y / 2);
+
+    Screen().ShowSubLevel(3);
+    EXPECT_GT(Screen().GetBoardArea().min.y, area.min.y + 50) << "the bar of a challenge takes its room at once";
 }
 
 }
