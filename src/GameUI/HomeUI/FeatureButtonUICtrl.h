@@ -33,7 +33,7 @@ private:
     void ShowName();
 
     Button& _button = Sibling<Button>();
-    const TextKey _name = FromName<TextKey>(Read("label", std::string())).value_or(TextKey{});
+    const TextKey _name = Source().Require<TextKey>("label");
     int32_t TutorialCfModel::* _unlockLevel = nullptr;
     Action _open;
     // Whether the label has been given the name since the feature opened.
