@@ -67,6 +67,9 @@ TEST_F(GameFixture, TheShippedGameOwnsAndWearsTheFirstSkinOfEachKind)
     EXPECT_EQ(skins.EquippedGround().mapPos, "ClassicMapPos");
     EXPECT_EQ(skins.EquippedHuman().userPrefab, "ClassicPerson");
     EXPECT_EQ(ReadRecord("SkinDbModel")["skinChairSelected"], Json(0));
+
+    SkinManager::Instance()->ResetData();
+    EXPECT_EQ(record.cinemaBuildIndex, -1) << "a reset names no stage that the configuration lacks";
 }
 
 TEST_F(SkinTest, AFirstRunOwnsTheFreeSkinsBuildsTheSecondStageAndLightsOnlyTheStageBadge)

@@ -51,7 +51,7 @@ const SkinManager::Kind* const SkinManager::Kinds[] = {&Cinema, &Chair, &Ground,
 
 namespace {
 
-// The cinema that a new player builds first.
+// The cinema that a new player builds first, where the configuration has it.
 constexpr int32_t FirstCinemaBuild = 1;
 
 // Records restored from the cloud are not repaired, so their lists may be short and their indexes stale.
@@ -105,6 +105,9 @@ void SkinManager::ResetData()
     }
     dataModel.cinemaBuildIndex = FirstCinemaBuild;
     dataModel.cinemaBuildProgress.assign(BuildSteps, 0);
+    // A reset of all data is not repaired afterwards, and a target without a stage would name one that is not there.
+    if (!Has(Cinema, FirstCinemaBuild))
+        ChooseNextCinemaBuild();
     Push();
     InvokeAll();
 }
