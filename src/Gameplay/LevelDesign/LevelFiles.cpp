@@ -22,12 +22,17 @@ std::filesystem::path ChallengeLevelPath(int32_t level, int32_t subLevel)
 
 LevelCfModel LoadLevelFile(const Assets& assets, const std::filesystem::path& relative)
 {
-    const std::optional<LevelRemoteModel> json = LevelRemoteModel::Parse(assets.ReadText(relative));
+    return ParseLevelFile(assets.ReadText(relative), relative);
+}
+
+LevelCfModel ParseLevelFile(std::string_view text, const std::filesystem::path& name)
+{
+    const std::optional<LevelRemoteModel> json = LevelRemoteModel::Parse(text);
     if (!json)
-        throw Error("{}: not a level", relative.string());
+        throw Error("{}: not a level", name.string());
     LevelCfModel level = json->ToModel();
     if (const std::optional<std::string> fault = FindLevelFault(level))
-        throw Error("{}: {}", relative.string(), *fault);
+        throw Error("{}: {}", name.string(), *fault);
     level.GenListPosLink();
     return level;
 }

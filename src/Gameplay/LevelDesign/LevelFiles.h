@@ -17,6 +17,7 @@ std::filesystem::path ChallengeLevelPath(int32_t level, int32_t subLevel);
 // The level of that file, its links and camera made. A level that is no level of the short shape, or one that breaks
 // the invariants of a board, is an Error that names the file and the reason.
 LevelCfModel LoadLevelFile(const Assets& assets, const std::filesystem::path& relative);
+LevelCfModel ParseLevelFile(std::string_view text, const std::filesystem::path& name);
 
 // The campaign from its first file to the last one in an unbroken run of numbers.
 std::vector<LevelCfModel> LoadCampaignLevels(const Assets& assets);
