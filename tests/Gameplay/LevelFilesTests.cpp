@@ -105,8 +105,10 @@ TEST(LevelFiles, AReplayStopsAtAMoveThatBreaksTheRules)
 TEST(LevelFiles, TheSolverFindsAShortestSolutionThatReplays)
 {
     // One step down off the gate cell opens the way to every seat; going right would keep the back to the queue.
-    const std::optional<LevelSolution> solution = SolveLevel(Blocked(), 10'000);
-    ASSERT_TRUE(solution);
+    const SolverResult result = SolveLevel(Blocked(), 10'000);
+    ASSERT_TRUE(result.solution);
+    EXPECT_TRUE(result.isShortest);
+    const std::optional<LevelSolution>& solution = result.solution;
     ASSERT_EQ(solution->moves.size(), 1u);
     EXPECT_THAT(solution->moves[0].path, ElementsAre(0, 3));
     std::vector<std::string> faults;
@@ -119,7 +121,17 @@ TEST(LevelFiles, TheSolverFindsAShortestSolutionThatReplays)
     LevelCfModel walled = Blocked();
     walled.listSeatObject.push_back({2, 1, 0, 1, SeatDirect::Up, ObjectType::BlockBox});
     walled.listSeatObject.push_back({3, 0, 2, 1, SeatDirect::Up, ObjectType::BlockBox});
-    EXPECT_EQ(SolveLevel(walled, 10'000).has_value(), false);
+    const SolverResult none = SolveLevel(walled, 10'000);
+    EXPECT_FALSE(none.solution);
+    EXPECT_TRUE(none.isShortest);
+    EXPECT_FALSE(FindAnySolution(walled, 10'000));
+
+    // The search that goes where fewer wait finds a solution too, though not always a shortest one.
+    const std::optional<LevelSolution> any = FindAnySolution(Blocked(), 10'000);
+    ASSERT_TRUE(any);
+    faults.clear();
+    EXPECT_TRUE(ReplaySolution(Blocked(), *any, faults).isWon);
+    EXPECT_THAT(faults, IsEmpty());
 }
 
 }

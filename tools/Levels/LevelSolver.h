@@ -5,8 +5,19 @@
 
 namespace YmoGames::Mivora::Levels {
 
-// A solution with as few moves as there can be, found by trying every drag of every block breadth first; nothing when
-// there is none, or none before `stateBudget` boards have been looked at.
-std::optional<LevelSolution> SolveLevel(const LevelCfModel& level, size_t stateBudget);
+struct SolverResult {
+    std::optional<LevelSolution> solution;
+    // Whether no solution has fewer moves; otherwise every board within `movesSearched` moves has been tried.
+    bool isShortest = false;
+    int32_t movesSearched = 0;
+};
+
+// Tries every drag of every block breadth first, so that a solution found has the fewest moves, until `stateBudget`
+// boards have been looked at.
+SolverResult SolveLevel(const LevelCfModel& level, size_t stateBudget);
+
+// Goes first where the fewest people wait: a solution soon, where the breadth-first search gives up, but not always a
+// shortest one.
+std::optional<LevelSolution> FindAnySolution(const LevelCfModel& level, size_t stateBudget);
 
 }

@@ -46,10 +46,20 @@ void PrintSolution(const std::filesystem::path& path)
     const LevelCfModel level = json->ToModel();
     if (const std::optional<std::string> fault = FindLevelFault(level))
         throw Error("{}: {}", path.string(), *fault);
-    const std::optional<LevelSolution> solution = SolveLevel(level, SolverBudget);
-    if (!solution)
+    const SolverResult shortest = SolveLevel(level, SolverBudget);
+    if (shortest.solution) {
+        fmt::print(stderr, "{} moves, the fewest there can be\n", shortest.solution->moves.size());
+        fmt::print("{}", shortest.solution->Dump());
+        return;
+    }
+    if (shortest.isShortest)
+        throw Error("{}: there is no solution", path.string());
+    fmt::print(stderr, "no solution within {} moves\n", shortest.movesSearched);
+    const std::optional<LevelSolution> any = FindAnySolution(level, SolverBudget);
+    if (!any)
         throw Error("{}: no solution found among {} boards", path.string(), SolverBudget);
-    fmt::print("{}", solution->Dump());
+    fmt::print(stderr, "{} moves, perhaps not the fewest\n", any->moves.size());
+    fmt::print("{}", any->Dump());
 }
 
 }
