@@ -6,6 +6,7 @@
 #include "Gameplay/GameplayController.h"
 #include "Gameplay/GameplayManager.h"
 #include "Gameplay/Rules/LevelNumbers.h"
+#include "Gameplay/Rules/SeatCells.h"
 
 #include <fstream>
 #include <sstream>
@@ -77,12 +78,28 @@ std::vector<Move> ParseSolution(std::string_view text)
     return moves;
 }
 
-Vec2 PixelOf(const GameplayController& board, int32_t cell)
+Vec2 PixelOf(const GameplayController& board, int32_t cell, Vec3 shift = Vec3(0))
 {
     if (cell < 0 || cell >= static_cast<int32_t>(board.listMapPos.size()))
         throw Error("there is no cell {}", cell);
-    return board.mainCamera.WorldToScreenPoint(
-        board.listMapPos[static_cast<size_t>(cell)]->GetObject().WorldPosition());
+    return board.mainCamera.WorldToScreenPoint(board.listMapPos[static_cast<size_t>(cell)]->GetObject().WorldPosition()
+                                               + shift);
+}
+
+// Where on the ground, from the centre of its first seat's cell, the block is pressed: the middle of a seat, or its
+// far half where the back of a seat in front hides the middle from above.
+Vec3 PressPoint(const GameplayController& board, const SeatObjectCtrl& seat)
+{
+    const std::vector<int32_t> cells = SeatCells(seat.configModel, seat.dataModel.pos, board.MapSizeW());
+    const Vec3 first = board.listMapPos[static_cast<size_t>(cells.front())]->GetObject().WorldPosition();
+    for (const Vec3 within : {Vec3(0), Vec3(0, 0, 0.35f), Vec3(-0.3f, 0, 0.3f), Vec3(0.3f, 0, 0.3f)}) {
+        for (const int32_t cell : cells) {
+            const MapPosCtrl* found = board.GetMapPosAtPosition(PixelOf(board, cell, within));
+            if (found && found->configModel.index == cell)
+                return board.listMapPos[static_cast<size_t>(cell)]->GetObject().WorldPosition() + within - first;
+        }
+    }
+    return Vec3(0);
 }
 
 void PlayMove(Driver& driver, const Move& move, size_t number)
@@ -98,11 +115,12 @@ void PlayMove(Driver& driver, const Move& move, size_t number)
     if (seat.dataModel.pos != move.path.front())
         throw Error("{}: block {} stands on cell {}, not {}", what, move.seat, seat.dataModel.pos, move.path.front());
 
-    driver.Press(PixelOf(board, move.path.front()));
+    const Vec3 press = PressPoint(board, seat);
+    driver.Press(PixelOf(board, move.path.front(), press));
     if (board.SeatSelectedIndex() != move.seat)
         throw Error("{}: block {} does not lift", what, move.seat);
     for (size_t i = 1; i < move.path.size(); ++i) {
-        driver.Move(PixelOf(board, move.path[i]));
+        driver.Move(PixelOf(board, move.path[i], press));
         for (int frame = 1; frame < FramesPerCell; ++frame)
             driver.Step();
     }
