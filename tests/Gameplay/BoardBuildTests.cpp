@@ -1,5 +1,6 @@
 #include "Engine/Runtime.h"
 #include "GameUI/DropItemController.h"
+#include "GameUI/GameUIGameplayCtrl.h"
 #include "Gameplay/BoardFixture.h"
 #include "Gameplay/Element/FenceObjectCtrl.h"
 
@@ -94,6 +95,23 @@ TEST_F(BoardBuildTest, ALeftGateInTheFirstRowMarksNoFence)
     Play({.rows = {". .", ". ."}, .queues = {"R", "", "", ""}, .gateRows = {0, -1, -1, -1}});
     EXPECT_FALSE(Board().listFenceExObj.contains(FenceObjectCtrl::AboveLeftGate));
     EXPECT_TRUE(Cell(0).objGate0.IsActiveSelf());
+}
+
+TEST_F(BoardBuildTest, APickedPreBoosterIsTakenFromTheStockOrDroppedWithoutOne)
+{
+    WriteRecord("CurrencyDbModel", R"({"listBoosterPre":[0,2,0]})");
+    WriteRecord("GameplayDbModel", R"({"levelSelected":20,"levelHighest":20})");
+    Start();
+    Progress().configModel.listLevel.assign(1, MakeLevel({.rows = {". R^"}, .queues = {"G", "", "", ""}}));
+    GameUIGameplayCtrl::Instance()->listBoosterPreSelected = {true, true, true};
+    Board().PlayCampaign();
+    const auto& picked = Board().DictBoosterPreSelected();
+    EXPECT_FALSE(picked[IndexOf(BoosterPreIndex::X2Ticket)]);
+    EXPECT_TRUE(picked[IndexOf(BoosterPreIndex::Time)]);
+    EXPECT_FALSE(picked[IndexOf(BoosterPreIndex::Jump)]);
+    EXPECT_EQ(Wallet().GetNumbBoosterPre(BoosterPreIndex::X2Ticket), 0);
+    EXPECT_EQ(Wallet().GetNumbBoosterPre(BoosterPreIndex::Time), 1);
+    EXPECT_EQ(Wallet().GetNumbBoosterPre(BoosterPreIndex::Jump), 0);
 }
 
 TEST_F(BoardBuildTest, AStartWhileABoardIsBuiltIsRefused)
