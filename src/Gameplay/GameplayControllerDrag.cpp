@@ -57,7 +57,7 @@ void GameplayController::HandleInput()
         return;
     const Pointer& pointer = GetRuntime().input.GetPointer();
     if (_seatSelectedIndex >= 0) {
-        // A release drops the block, and so does a second finger's press.
+        // A release drops the block, and so does a press.
         if (pointer.wentUp || pointer.wentDown)
             HandleMoveSeatActionMouseUp();
         return;
