@@ -23,16 +23,6 @@ constexpr float SecondsPerCellDragged = 0.15f;
 constexpr float SecondsPerCellWalked = 0.16f;
 constexpr float SecondsOntoTheGate = 0.24f;
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 // How long each walk of one matching run takes: the k-th person sent from a gate first walks up k places.
 std::vector<float> WalkSeconds(const std::vector<BoardPlay::Dispatch>& dispatches)
 {
@@ -62,7 +52,7 @@ float WaitForWalksTo(const BoardPlay& board, int32_t seat, const std::vector<Boa
 
 void AuditOne(LevelAudit& audit)
 {
-    const std::optional<std::string> text = ReadFile(audit.level);
+    const std::optional<std::string> text = ReadTextFile(audit.level);
     const std::optional<LevelRemoteModel> json = text ? LevelRemoteModel::Parse(*text) : std::nullopt;
     if (!json) {
         audit.faults.push_back("not a level");
@@ -79,7 +69,7 @@ void AuditOne(LevelAudit& audit)
     audit.timeLimit = level.timeLimit;
     audit.difficulty = level.difficultLevel;
 
-    const std::optional<std::string> solutionText = ReadFile(audit.solution);
+    const std::optional<std::string> solutionText = ReadTextFile(audit.solution);
     if (!solutionText) {
         audit.faults.push_back(fmt::format("no solution in {}", audit.solution.string()));
         return;
@@ -95,6 +85,16 @@ void AuditOne(LevelAudit& audit)
             fmt::format("the solution takes {:.1f} s of the {} s allowed", audit.replay.seconds, level.timeLimit));
 }
 
+}
+
+std::optional<std::string> ReadTextFile(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
 }
 
 Replay ReplaySolution(const LevelCfModel& level, const LevelSolution& solution, std::vector<std::string>& faults)

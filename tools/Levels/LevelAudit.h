@@ -9,6 +9,9 @@
 
 namespace YmoGames::Mivora::Levels {
 
+// The whole of a file; nothing when it cannot be read.
+std::optional<std::string> ReadTextFile(const std::filesystem::path& path);
+
 // What a stored solution shows of a level.
 struct Replay {
     int32_t moves = 0;

@@ -1,14 +1,10 @@
 #include "App/CommandLine.h"
 #include "Engine/Core/Error.h"
-#include "Gameplay/Models/LevelRemoteModel.h"
-#include "Gameplay/Rules/LevelCheck.h"
+#include "Gameplay/LevelDesign/LevelFiles.h"
 #include "Levels/LevelAudit.h"
 #include "Levels/LevelSolver.h"
 
 #include <fmt/format.h>
-
-#include <fstream>
-#include <sstream>
 
 namespace YmoGames::Mivora::Levels {
 
@@ -37,15 +33,10 @@ void PrintAudits(const std::filesystem::path& levelsRoot, const std::filesystem:
 
 void PrintSolution(const std::filesystem::path& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    const std::optional<LevelRemoteModel> json = LevelRemoteModel::Parse(text.str());
-    if (!json)
-        throw Error("{}: not a level", path.string());
-    const LevelCfModel level = json->ToModel();
-    if (const std::optional<std::string> fault = FindLevelFault(level))
-        throw Error("{}: {}", path.string(), *fault);
+    const std::optional<std::string> text = ReadTextFile(path);
+    if (!text)
+        throw Error("cannot read {}", path.string());
+    const LevelCfModel level = ParseLevelFile(*text, path);
     const SolverResult shortest = SolveLevel(level, SolverBudget);
     if (shortest.solution) {
         fmt::print(stderr, "{} moves, the fewest there can be\n", shortest.solution->moves.size());
