@@ -10,17 +10,8 @@ namespace {
 
 void Overlay(std::vector<SkinItemCfModel>& skins, const std::vector<SkinItemRemoteModel>& remote)
 {
-    for (size_t place = 0; place < std::min(skins.size(), remote.size()); ++place) {
-        SkinItemCfModel& skin = skins[place];
-        const SkinItemRemoteModel& item = remote[place];
-        skin.index = item.i;
-        skin.name = item.n;
-        skin.des = item.d;
-        skin.unlockType = static_cast<SkinUnlockType>(item.t);
-        skin.unlockValue = item.v;
-        skin.isNewSkin = item.s;
-        std::copy_n(item.b.begin(), std::min(item.b.size(), skin.listBuildPrice.size()), skin.listBuildPrice.begin());
-    }
+    for (size_t place = 0; place < std::min(skins.size(), remote.size()); ++place)
+        skins[place].FromJson(remote[place]);
 }
 
 template<typename From, typename To>
@@ -87,6 +78,22 @@ std::string CheckSkins(std::string_view list, const std::vector<SkinItemCfModel>
     return {};
 }
 
+}
+
+void SkinItemCfModel::FromJson(const SkinItemRemoteModel& json)
+{
+    index = json.i;
+    name = json.n;
+    des = json.d;
+    unlockType = static_cast<SkinUnlockType>(json.t);
+    unlockValue = json.v;
+    isNewSkin = json.s;
+    std::copy_n(json.b.begin(), std::min(json.b.size(), listBuildPrice.size()), listBuildPrice.begin());
+}
+
+SkinItemRemoteModel SkinItemCfModel::ToJson() const
+{
+    return SkinItemRemoteModel::FromModel(*this);
 }
 
 SkinItemRemoteModel SkinItemRemoteModel::FromModel(const SkinItemCfModel& model)

@@ -12,6 +12,8 @@ namespace YmoGames::inline Models {
 // The number of steps in which a Build stage is built.
 inline constexpr size_t BuildSteps = 4;
 
+struct SkinItemRemoteModel;
+
 // How a skin comes to be owned. Gold skins are paid in tickets, despite the name.
 NAMED_ENUM(SkinUnlockType, Free, Build, Gold, WatchADs, Event);
 
@@ -32,6 +34,10 @@ struct SkinItemCfModel {
     std::vector<int32_t> listBuildPrice;
     // Tagged as new until first equipped.
     bool isNewSkin = false;
+
+    // Takes the remote values; a build keeps its number of steps, and the pictures stay.
+    void FromJson(const SkinItemRemoteModel& json);
+    SkinItemRemoteModel ToJson() const;
 
     static constexpr auto Fields()
     {
