@@ -238,6 +238,8 @@ private:
 
     // Matching and walking.
     bool SendNextUser();
+    // Lights the place of each queue's head while somebody waits there.
+    void ShowHeadLights();
     Routine IEWalkTo(Handle<UserObjectCtrl> user, Vec3 target, int32_t steps);
     Routine IEWalkLeg(Handle<UserObjectCtrl> user, Vec3 target);
     // Nobody walks, and the last person of every queue with people is seated.
@@ -325,6 +327,8 @@ private:
     // Matching runs may overlap (a Jump starts one of its own); the board stays locked until the last one ends.
     int32_t _matchingRuns = 0;
     bool _isBuilding = false;
+    std::array<Object*, GateCount> _headLights{&Bind("headLight0"), &Bind("headLight1"), &Bind("headLight2"),
+                                               &Bind("headLight3")};
     // Counts the builds and the clearings, so that a build learns that the level was left while it ran.
     int32_t _buildCount = 0;
     BoardSkin _skin;

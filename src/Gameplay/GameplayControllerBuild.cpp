@@ -254,6 +254,8 @@ void GameplayController::ResetBoard()
 
     listGateIndex = {-1, -1, -1, -1};
     listNextUserInGateIndex = {0, 0, 0, 0};
+    for (Object* light : _headLights)
+        light->SetActive(false);
     listUserObj.clear();
     _listUserMoving.clear();
 
@@ -374,6 +376,7 @@ void GameplayController::LoadUserObj()
     }
     for (int32_t gate = 0; gate < GateCount; ++gate)
         PlaceQueue(gate);
+    ShowHeadLights();
     for (int32_t gate = 0; gate < GateCount; ++gate) {
         if (listUserInGate[gate].empty())
             continue;

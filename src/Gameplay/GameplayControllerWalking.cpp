@@ -147,8 +147,20 @@ void GameplayController::CollectTicket(int32_t gate)
     drops->DropTicketInGame(cashier->WorldPosition(), display->iconTicketPos.WorldPosition(), land);
 }
 
+void GameplayController::ShowHeadLights()
+{
+    for (int32_t gate = 0; gate < GateCount; ++gate) {
+        Object& light = *_headLights[static_cast<size_t>(gate)];
+        const bool waits = listNextUserInGateIndex[gate] < static_cast<int32_t>(listUserInGate[gate].size());
+        light.SetActive(waits && !listMapPos.empty());
+        if (waits && !listMapPos.empty())
+            light.SetWorldPosition(BoardOrigin() + QueueSlotPosition(gate, 0));
+    }
+}
+
 void GameplayController::SortUserWaiting()
 {
+    ShowHeadLights();
     bool anybodyWaits = false;
     for (int32_t gate = 0; gate < GateCount; ++gate) {
         const auto& queue = listUserInGate[gate];
