@@ -12,7 +12,7 @@ namespace YmoGames::Mivora::inline Gameplay {
 namespace {
 
 // How far beyond the cells the camera must see: the lanes with the heads of the queues, and a person's height.
-constexpr float SideReach = 2.2f;
+constexpr float SideReach = 2.5f;
 constexpr float DepthReach = 0.6f;
 constexpr float PersonHeight = 1.2f;
 // An orthographic camera sees the same from any distance; this one keeps the board well inside its depth range.
