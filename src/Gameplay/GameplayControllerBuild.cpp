@@ -47,7 +47,7 @@ void DestroyAll(std::vector<T*>& list)
 void GameplayController::PlayCampaign()
 {
     // A second start while a board is being built would build two boards into one.
-    if (_isBuilding)
+    if (_isBuilding || GameplayManager::Instance()->configModel.listLevel.empty())
         return;
     DeviceManager::Instance()->PlayGPMusic();
     _gameplayMode = GameplayMode::Campaign;

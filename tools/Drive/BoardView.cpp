@@ -5,6 +5,7 @@
 #include "Gameplay/Element/SeatObjectCtrl.h"
 #include "Gameplay/GameplayController.h"
 #include "Gameplay/GameplayManager.h"
+#include "Gameplay/LevelDesign/LevelSolution.h"
 #include "Gameplay/Rules/LevelNumbers.h"
 #include "Gameplay/Rules/SeatCells.h"
 
@@ -19,11 +20,6 @@ constexpr double LongestWait = 60;
 // Frames that the pointer rests on each cell of a drag, and at its end before it lets go.
 constexpr int FramesPerCell = 2;
 constexpr int FramesToSettle = 8;
-
-struct Move {
-    int32_t seat = 0;
-    std::vector<int32_t> path;
-};
 
 GameplayController& Board()
 {
@@ -63,21 +59,6 @@ std::string ReadSolution(const std::filesystem::path& path)
     return text.str();
 }
 
-std::vector<Move> ParseSolution(std::string_view text)
-{
-    const auto json = Json::Parse(text);
-    if (!json || (*json)["moves"].As<Json::Array>() == nullptr)
-        throw Error("that is no solution");
-    std::vector<Move> moves;
-    for (const Json& item : (*json)["moves"].ItemsOrNone()) {
-        Move& move = moves.emplace_back();
-        move.seat = static_cast<int32_t>(item["seat"].AsNumber().value_or(-1));
-        for (const Json& cell : item["path"].ItemsOrNone())
-            move.path.push_back(static_cast<int32_t>(cell.AsNumber().value_or(-1)));
-    }
-    return moves;
-}
-
 Vec2 PixelOf(const GameplayController& board, int32_t cell, Vec3 shift = Vec3(0))
 {
     if (cell < 0 || cell >= static_cast<int32_t>(board.listMapPos.size()))
@@ -102,7 +83,7 @@ Vec3 PressPoint(const GameplayController& board, const SeatObjectCtrl& seat)
     return Vec3(0);
 }
 
-void PlayMove(Driver& driver, const Move& move, size_t number)
+void PlayMove(Driver& driver, const SolutionMove& move, size_t number)
 {
     const std::string what = fmt::format("move {}", number + 1);
     GameplayController& board = Board();
@@ -163,9 +144,11 @@ void Solve(Driver& driver)
 
 void PlaySolution(Driver& driver, std::string_view solution)
 {
-    const std::vector<Move> moves = ParseSolution(solution);
-    for (size_t i = 0; i < moves.size(); ++i)
-        PlayMove(driver, moves[i], i);
+    const std::optional<LevelSolution> parsed = LevelSolution::Parse(solution);
+    if (!parsed)
+        throw Error("that is no solution");
+    for (size_t i = 0; i < parsed->moves.size(); ++i)
+        PlayMove(driver, parsed->moves[i], i);
     WaitUntil(driver, [] { return !Board().GameplayRunning(); }, "the win");
 }
 
