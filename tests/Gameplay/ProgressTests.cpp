@@ -1,4 +1,6 @@
 #include "BaseGame/Firebase/FirebaseManager.h"
+#include "GameUI/GameUIGameplayCtrl.h"
+#include "Gameplay/GameplayController.h"
 #include "Gameplay/Models/LevelRemoteModel.h"
 #include "Support/GameFixture.h"
 
@@ -138,6 +140,29 @@ TEST_F(ProgressTest, ANewerRemoteLevelIsTakenOnlyWhenSoundAndAllowedForThisBuild
         EXPECT_EQ(first.timeLimit, timeLimit == 321 ? 321 : before) << what;
         EXPECT_EQ(first.listPosLink.size(), first.listMapPos.size()) << what;
     }
+}
+
+TEST_F(ProgressTest, EventsInsideACampaignLevelCarryTheLevelBeingPlayed)
+{
+    // Past the intro levels, which start without the level-start popup.
+    WriteRecord("GameplayDbModel", R"({"levelSelected":5,"levelHighest":5})");
+    WriteRecord("ShopDbModel", R"({"removeAd":true})");
+    Start();
+    Wait(2);
+    EXPECT_EQ(Progress().GetLevelLogFirebaseEvent(), "6");
+
+    GameUIGameplayCtrl::Instance()->PlayCampaign();
+    Wait(0.5);
+    driver->Tap("btnPlay");
+    Wait(1);
+    ASSERT_TRUE(GameUIGameplayCtrl::Instance()->IsActive());
+    // A win saves the next level while the level screen still shows the one just won.
+    Progress().SavePassLevel(6);
+    EXPECT_EQ(Progress().GetLevelLogFirebaseEvent(), "6");
+
+    GameUIGameplayCtrl::Instance()->BackHome();
+    Wait(1);
+    EXPECT_EQ(Progress().GetLevelLogFirebaseEvent(), "7");
 }
 
 }
