@@ -32,8 +32,9 @@ std::vector<int32_t> FindPathUserToSeat(int32_t width, std::span<const PosLinkCf
                                         ObjectType typeRequired)
 {
     const size_t cellCount = cells.size();
-    // A free cell is expanded the first time it is dequeued, and further copies of it in one frontier would only queue
-    // later copies of the same steps. A seat is tested by direction, so one copy per direction is enough.
+    // A free cell is queued at most once a frontier: a later copy of it would only queue later copies of the steps that
+    // the first one queues. A seat that refuses a person from one direction refuses it again from there, so it is
+    // queued once from each direction, and may still be taken from another one on a longer way.
     std::vector<bool> expanded(cellCount, false);
     std::vector<int32_t> queuedInFrontier(cellCount, -1);
     std::vector<std::array<bool, DirectCount>> seatQueued(cellCount, std::array<bool, DirectCount>{});
