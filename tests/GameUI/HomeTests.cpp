@@ -1,4 +1,5 @@
 #include "BaseGame/IaaIap/ADsManager.h"
+#include "Drive/BoardView.h"
 #include "Features/Shop/ShopManager.h"
 #include "Features/Skins/SkinManager.h"
 #include "GameUI/GameUIGameplayCtrl.h"
@@ -260,6 +261,27 @@ TEST_F(HomeTest, AnIntroPlayerPlaysOnAtOnceAndOneWithoutAHeartLandsOnTheHomeScre
     EXPECT_EQ(startAt(4, 5), std::pair(false, true));
     EXPECT_EQ(startAt(1, 0), std::pair(false, true));
     EXPECT_FALSE(GameUISplashCtrl::Instance()->IsActive());
+}
+
+TEST_F(HomeTest, AFirstStartPlaysTheIntroLevelsOneAfterAnotherAndThenLandsOnTheHomeScreen)
+{
+    Start();
+    for (int level = 1; level <= 4; ++level) {
+        SCOPED_TRACE(level);
+        Wait(1.5);
+        EXPECT_FALSE(Home().IsActive());
+        Drive::Solve(*driver);
+        for (int tenths = 0; tenths < 300 && !IsShown("btnClaim"); ++tenths)
+            Wait(0.1);
+        driver->Tap("btnClaim");
+    }
+    Wait(3);
+    EXPECT_TRUE(Home().IsActive());
+    EXPECT_FALSE(GameUIGameplayCtrl::Instance()->IsActive());
+    EXPECT_EQ(TextOf("txtPlayLevel"), "Level 5");
+    EXPECT_EQ(ReadRecord("GameplayDbModel")["levelHighest"], Json(4));
+    EXPECT_EQ(Events("level_complete").size(), 4);
+    EXPECT_THAT(Events("ads_aoa_show"), IsEmpty());
 }
 
 TEST_F(HomeTest, TheSplashPicksItsBackgroundByTheShapeOfTheWindow)
