@@ -156,12 +156,15 @@ TEST(LevelData, ColoursOutsideThePaletteAreBlack)
 
 TEST(LevelData, CampaignNumbersPastTheListReplayItsSecondHalf)
 {
-    const std::pair<int32_t, int32_t> full[] = {{0, 0}, {599, 599}, {600, 300}, {899, 599}, {900, 300}, {-4, 0}};
+    const std::pair<int32_t, int32_t> full[] = {{0, 0},     {599, 599},  {600, 300}, {899, 599},
+                                                {900, 300}, {1234, 334}, {-4, 0}};
     for (const auto& [level, entry] : full)
         EXPECT_EQ(CampaignListIndex(level), entry) << level;
     const std::pair<int32_t, int32_t> short12[] = {{11, 11}, {12, 6}, {17, 11}, {18, 6}};
     for (const auto& [level, entry] : short12)
         EXPECT_EQ(CampaignListIndex(level, 12), entry) << level;
+    EXPECT_EQ(CampaignListIndex(5, 1), 0);
+    EXPECT_EQ(CampaignListIndex(5, 0), 0);
 }
 
 TEST(LevelData, BrokenLevelsAreRefusedWithTheReason)

@@ -13,8 +13,8 @@ inline constexpr int32_t CampaignListSize = 600;
 constexpr int32_t CampaignListIndex(int32_t level, int32_t listSize = CampaignListSize)
 {
     level = std::max(level, 0);
-    if (level < listSize)
-        return level;
+    if (level < listSize || listSize <= 0)
+        return std::min(level, std::max(listSize - 1, 0));
     const int32_t repeatFrom = listSize / 2;
     const int32_t repeated = listSize - repeatFrom;
     return repeatFrom + (level - repeatFrom) % repeated;
