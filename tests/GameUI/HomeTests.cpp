@@ -61,6 +61,7 @@ TEST_F(HomeTest, TabsSlideInFromTheirSidesAndIgnoreEveryPressMeanwhile)
     EXPECT_EQ(Place("tabShop"), std::pair(0.f, true));
     EXPECT_EQ(Place("tabMap"), std::pair(width, false));
     EXPECT_FALSE(Tab("tabSkin").IsActiveSelf());
+    EXPECT_FLOAT_EQ(Tab("btnMenuActive").WorldPosition().x, Tab("btnTabShop").WorldPosition().x);
 
     driver->Tap("btnTabSkin");
     Wait(0.1);

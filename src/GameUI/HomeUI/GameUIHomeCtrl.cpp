@@ -13,7 +13,7 @@ namespace YmoGames::Mivora::inline GameUI {
 namespace {
 
 constexpr float SlideInTime = 0.25f;
-// The tab that gives way to a neighbour further off leaves a little sooner.
+// A tab that the shop or the skin tab pushes aside leaves a little sooner than the new one arrives.
 constexpr float SlideAsideTime = 0.2f;
 constexpr float HighlightTime = 0.25f;
 
@@ -73,10 +73,24 @@ void GameUIHomeCtrl::SetActiveMainTab(bool shown)
         _tabMap.GetObject().position.x = PositionOf(Side::Center);
 }
 
+// The highlight stays under the current tab's button, also when the window changes its shape.
+void GameUIHomeCtrl::OnUpdate(float /*deltaTime*/)
+{
+    if (!_onMenuAction && IsActive())
+        PutHighlightUnder(_tabShop.GetObject().IsActiveSelf()   ? _btnTabShop
+                          : _tabSkin.GetObject().IsActiveSelf() ? _btnTabSkin
+                                                                : _btnTabMap);
+}
+
+void GameUIHomeCtrl::PutHighlightUnder(const Button& button)
+{
+    Object& highlight = _btnMenuActive.GetObject();
+    highlight.SetWorldPosition({button.GetObject().WorldPosition().x, highlight.WorldPosition().y, 0});
+}
+
 void GameUIHomeCtrl::UpdateUIMenuBarActive()
 {
-    _btnMenuActive.GetObject().SetWorldPosition(
-        {_btnTabMap.GetObject().WorldPosition().x, _btnMenuActive.GetObject().WorldPosition().y, 0});
+    PutHighlightUnder(_btnTabMap);
     UpdateShopStatus();
     UpdateSkinStatus();
     UpdateMapStatus();

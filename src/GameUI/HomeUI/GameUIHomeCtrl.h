@@ -32,6 +32,7 @@ private:
     enum class Side { Left, Center, Right };
 
     void OnCreate() override;
+    void OnUpdate(float deltaTime) override;
 
     void SetActiveMainTab(bool shown);
     void UpdateUIMenuBarActive();
@@ -41,6 +42,7 @@ private:
 
     // Moves the incoming tab in from its side, and the outgoing one, if any, out to the other.
     void Switch(Widget& incoming, Side from, Widget* outgoing, Side to, float outTime, const Object& button);
+    void PutHighlightUnder(const Button& button);
     void StopSliding();
     float PositionOf(Side side) const;
 
