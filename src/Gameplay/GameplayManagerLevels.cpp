@@ -12,12 +12,19 @@ namespace YmoGames::Mivora::inline Gameplay {
 
 namespace {
 
-// A remote list of whole numbers; nothing when the key is empty or its text is no such list.
+// The level keys have no defaults registered with the service, since making them would read every level at start-up.
+// Their in-app defaults are the configured levels themselves, and the overlay takes them from the campaign when it
+// runs: an empty remote value stands for the configured one.
+
+bool HasRemoteValue(RemoteConfigKey key)
+{
+    return !FirebaseManager::Instance()->GetRemoteConfigString(key).empty();
+}
+
+// A remote list of whole numbers; nothing when its text is no such list.
 std::optional<std::vector<int32_t>> ReadRemoteNumbers(RemoteConfigKey key)
 {
     const std::string text = FirebaseManager::Instance()->GetRemoteConfigString(key);
-    if (text.empty())
-        return std::nullopt;
     const std::optional<Json> json = Json::Parse(text);
     std::optional<std::vector<int32_t>> numbers = json ? ReadJson<std::vector<int32_t>>(*json) : std::nullopt;
     if (!numbers)
@@ -25,11 +32,14 @@ std::optional<std::vector<int32_t>> ReadRemoteNumbers(RemoteConfigKey key)
     return numbers;
 }
 
-// A remote level passes the same door as a level file: read, checked, and only then taken.
+// A remote level passes the same door as a level file: read, checked, and only then taken. Without a remote value
+// the level stays as it is configured.
 std::optional<LevelCfModel> ReadRemoteLevel(RemoteConfigKey key)
 {
-    const std::optional<LevelRemoteModel> json =
-        LevelRemoteModel::Parse(FirebaseManager::Instance()->GetRemoteConfigString(key));
+    const std::string text = FirebaseManager::Instance()->GetRemoteConfigString(key);
+    if (text.empty())
+        return std::nullopt;
+    const std::optional<LevelRemoteModel> json = LevelRemoteModel::Parse(text);
     if (!json) {
         Log::Warning("the remote value of {} is not a level and is ignored", KeyText(key));
         return std::nullopt;
@@ -57,24 +67,31 @@ const LevelCfModel& GameplayManager::GetLevelConfig(int32_t level) const
     return levels[static_cast<size_t>(CampaignListIndex(level, static_cast<int32_t>(levels.size())))];
 }
 
-// The lists may differ in length; only the levels that all of them speak of are looked at.
+// The lists may differ in length; only the levels that all of them speak of are looked at. No level is newer than
+// itself, so without a remote list of versions no level is read.
 void GameplayManager::ReloadLevelRemote()
 {
-    const int32_t buildVersionCode = GameManager::Instance()->configModel.buildVersionCode;
-    const std::optional<std::vector<int32_t>> versions = ReadRemoteNumbers(RemoteConfigKey::level_campaign_version);
+    using enum RemoteConfigKey;
+    if (!HasRemoteValue(level_campaign_version))
+        return;
+    const std::optional<std::vector<int32_t>> versions = ReadRemoteNumbers(level_campaign_version);
     if (!versions)
         return;
-    const std::optional<std::vector<int32_t>> required =
-        ReadRemoteNumbers(RemoteConfigKey::level_campaign_build_version_required);
-    if (!required)
+    // Without a remote list, each level's own requirement holds.
+    std::optional<std::vector<int32_t>> required;
+    if (HasRemoteValue(level_campaign_build_version_required)
+        && !(required = ReadRemoteNumbers(level_campaign_build_version_required)))
         return;
 
-    std::vector<LevelCfModel>& levels = configModel.listLevel;
-    const size_t count = std::min({versions->size(), required->size(), levels.size()});
+    const int32_t buildVersionCode = GameManager::Instance()->configModel.buildVersionCode;
+    LevelList& levels = configModel.listLevel;
+    const size_t count = std::min({versions->size(), required ? required->size() : levels.size(), levels.size()});
     for (size_t i = 0; i < count; ++i) {
-        if (levels[i].version >= (*versions)[i] || buildVersionCode < (*required)[i])
+        const LevelCfModel& configured = levels[i];
+        const int32_t buildRequired = required ? (*required)[i] : configured.buildVersionRequired;
+        if (configured.version >= (*versions)[i] || buildVersionCode < buildRequired)
             continue;
-        if (std::optional<LevelCfModel> level = ReadRemoteLevel(Offset(RemoteConfigKey::level_campaign_00001, i)))
+        if (std::optional<LevelCfModel> level = ReadRemoteLevel(Offset(level_campaign_00001, i)))
             levels[i] = std::move(*level);
     }
 }

@@ -63,6 +63,31 @@ TEST(LevelFiles, ABrokenLevelFileIsRefusedWithItsNameAndWhy)
     EXPECT_EQ(ChallengeLevelPath(3, 2), "levels/challenge/03-2.json");
 }
 
+TEST(LevelFiles, AListReadsEachLevelOnceWhenItIsFirstNeededAndStopsAtOneThatIsBroken)
+{
+    std::vector<size_t> reads;
+    LevelList levels(3, [&reads](size_t index) {
+        reads.push_back(index);
+        return ParseLevelFile(index == 2 ? "[1, 2]" : BlockedGate, CampaignLevelPath(static_cast<int32_t>(index) + 1));
+    });
+    EXPECT_EQ(levels.size(), 3u);
+    EXPECT_EQ(levels.LoadedCount(), 0u);
+
+    EXPECT_EQ(levels[1].mapSizeW, 3);
+    levels[1].timeLimit = 99;
+    EXPECT_EQ(std::as_const(levels)[1].timeLimit, 99);
+    EXPECT_THAT(reads, ElementsAre(1));
+
+    EXPECT_THROW(levels[2], Error);
+    EXPECT_THROW(levels[2], Error);
+    EXPECT_THAT(reads, ElementsAre(1, 2, 2));
+    EXPECT_EQ(levels.LoadedCount(), 1u);
+
+    levels.resize(5, levels[1]);
+    EXPECT_EQ(levels[4].timeLimit, 99);
+    EXPECT_EQ(levels.LoadedCount(), 3u);
+}
+
 TEST(LevelFiles, TheQueuesGoInTurnFromGateZeroAfterEverySend)
 {
     // Gate 0 and gate 1 both have a head that can sit; gate 0 goes, then its next person, before gate 1.

@@ -91,19 +91,19 @@ TEST_F(ProgressTest, AFirstStartReportsTheFirstLevelAndANegativeLevelIsTheFirst)
 
 TEST_F(ProgressTest, TheCampaignComesFromItsFilesAndPlaysOnPastItsEnd)
 {
+    // A returning player on the home screen: start-up reads the one level that the map shows, and no other.
+    WriteRecord("GameplayDbModel", R"({"levelSelected":6,"levelHighest":6})");
     Start();
-    const std::vector<LevelCfModel>& levels = Progress().configModel.listLevel;
-    ASSERT_FALSE(levels.empty());
+    Wait(2);
+    const LevelList& levels = Progress().configModel.listLevel;
+    ASSERT_GT(levels.size(), 7u);
+    EXPECT_EQ(levels.LoadedCount(), 1u);
+    EXPECT_EQ(&Progress().GetLevelConfig(6), &levels[6]);
+    EXPECT_EQ(levels.LoadedCount(), 1u);
+
     EXPECT_EQ(&Progress().GetLevelConfig(0), &levels.front());
     EXPECT_EQ(&Progress().GetLevelConfig(static_cast<int32_t>(levels.size())), &levels[levels.size() / 2]);
     EXPECT_FALSE(levels.front().listPosLink.empty());
-
-    // The in-app defaults of the level keys carry the same levels.
-    const auto& defaults = FirebaseManager::Instance()->remoteConfigModel.listLevelCampaign;
-    ASSERT_EQ(defaults.size(), levels.size() + 2);
-    EXPECT_EQ(defaults.front().key, RemoteConfigKey::level_campaign_00001);
-    EXPECT_EQ(defaults.front().defaultValue, levels.front().ToJson().Dump());
-    EXPECT_EQ(defaults[levels.size()].key, RemoteConfigKey::level_campaign_version);
 }
 
 TEST_F(ProgressTest, ANewerRemoteLevelIsTakenOnlyWhenSoundAndAllowedForThisBuild)
@@ -127,7 +127,9 @@ TEST_F(ProgressTest, ANewerRemoteLevelIsTakenOnlyWhenSoundAndAllowedForThisBuild
         {"a build too old for it", "[2]", remote.ToJson().Dump(), remote.timeLimit - 1},
         {"a level that breaks its board", "[1]", broken.ToJson().Dump(), remote.timeLimit - 1},
         {"no level at all", "[1]", "[1,2]", remote.timeLimit - 1},
+        {"no remote level: the configured one stays", "[1]", "", remote.timeLimit - 1},
         {"a sound level for this build", "[1]", remote.ToJson().Dump(), 321},
+        {"no list of builds: the level's own requirement holds", "", remote.ToJson().Dump(), 321},
     };
     for (const auto& [what, required, level, timeLimit] : cases) {
         SetRemote({{"level_campaign_version", versions},

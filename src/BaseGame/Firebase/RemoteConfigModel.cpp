@@ -67,7 +67,6 @@ void RemoteConfigModel::UpdateLocalRemoteConfig(const GameCfModel& gameCfModel, 
     listConfigGameplay = DefaultsOf(gameplayCfModel.RemoteGameplay());
     listConfigBooster = DefaultsOf(gameplayCfModel.RemoteBoosters());
     listConfigTutorial = DefaultsOf(tutorialCfModel.Remote());
-    listLevelCampaign = gameplayCfModel.RemoteLevels();
 }
 
 Platform::RemoteConfig::Values RemoteConfigModel::Defaults() const
@@ -80,7 +79,6 @@ Platform::RemoteConfig::Values RemoteConfigModel::Defaults() const
     for (const Numbers* list : {&listConfigCommon, &listConfigIaaIap, &listConfigFeature, &listConfigGameplay,
                                 &listConfigBooster, &listConfigTutorial})
         add(*list);
-    add(listLevelCampaign);
     return defaults;
 }
 

@@ -45,7 +45,6 @@ struct RemoteConfigModel {
     Numbers listConfigGameplay;
     Numbers listConfigBooster;
     Numbers listConfigTutorial;
-    Strings listLevelCampaign;
 };
 
 }

@@ -37,18 +37,16 @@ LevelCfModel ParseLevelFile(std::string_view text, const std::filesystem::path& 
     return level;
 }
 
-std::vector<LevelCfModel> LoadCampaignLevels(const Assets& assets)
+LevelList LoadCampaignLevels(const Assets& assets)
 {
-    std::vector<LevelCfModel> levels;
-    for (int32_t number = 1; number <= CampaignListSize; ++number) {
-        const std::filesystem::path path = CampaignLevelPath(number);
-        if (!std::filesystem::exists(assets.Root() / path))
-            break;
-        levels.push_back(LoadLevelFile(assets, path));
-    }
-    if (levels.empty())
+    int32_t count = 0;
+    while (count < CampaignListSize && std::filesystem::exists(assets.Root() / CampaignLevelPath(count + 1)))
+        ++count;
+    if (count == 0)
         throw Error("{}: no campaign levels", CampaignLevelPath(1).string());
-    return levels;
+    return {static_cast<size_t>(count), [&assets](size_t index) {
+                return LoadLevelFile(assets, CampaignLevelPath(static_cast<int32_t>(index) + 1));
+            }};
 }
 
 }

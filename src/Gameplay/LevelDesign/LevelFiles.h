@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Gameplay/Models/LevelCfModel.h"
+#include "Gameplay/Models/LevelList.h"
 
 #include <filesystem>
 
@@ -19,7 +19,8 @@ std::filesystem::path ChallengeLevelPath(int32_t level, int32_t subLevel);
 LevelCfModel LoadLevelFile(const Assets& assets, const std::filesystem::path& relative);
 LevelCfModel ParseLevelFile(std::string_view text, const std::filesystem::path& name);
 
-// The campaign from its first file to the last one in an unbroken run of numbers.
-std::vector<LevelCfModel> LoadCampaignLevels(const Assets& assets);
+// The campaign from its first file to the last one in an unbroken run of numbers. Only the files' presence is looked
+// at here; each level is read, through the same check, when it is first needed.
+LevelList LoadCampaignLevels(const Assets& assets);
 
 }

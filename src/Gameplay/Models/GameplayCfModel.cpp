@@ -108,20 +108,4 @@ RemoteFields GameplayCfModel::RemoteBoosters()
     };
 }
 
-Mivora::RemoteConfigModel::Strings GameplayCfModel::RemoteLevels() const
-{
-    using enum Mivora::RemoteConfigKey;
-    Mivora::RemoteConfigModel::Strings items;
-    std::vector<int32_t> versions;
-    std::vector<int32_t> buildsRequired;
-    for (size_t i = 0; i < listLevel.size(); ++i) {
-        items.push_back({Offset(level_campaign_00001, i), listLevel[i].ToJson().Dump()});
-        versions.push_back(listLevel[i].version);
-        buildsRequired.push_back(listLevel[i].buildVersionRequired);
-    }
-    items.push_back({level_campaign_version, WriteJson(versions).Dump()});
-    items.push_back({level_campaign_build_version_required, WriteJson(buildsRequired).Dump()});
-    return items;
-}
-
 }

@@ -3,7 +3,7 @@
 #include "BaseGame/Firebase/RemoteConfigModel.h"
 #include "BaseGame/Firebase/RemoteField.h"
 #include "BaseGame/Models/GameEnums.h"
-#include "Gameplay/Models/LevelCfModel.h"
+#include "Gameplay/Models/LevelList.h"
 
 #include <array>
 
@@ -69,8 +69,8 @@ struct GameplayCfModel {
     float humanMoveSpaceStep = 0.125f;
     float humanMoveTimeStep = 0.02f;
 
-    // The campaign, read from the level files at start-up.
-    std::vector<LevelCfModel> listLevel;
+    // The campaign; each level is read from its file when it is first needed.
+    LevelList listLevel;
 
     int32_t GetGoldWinGame(DifficultLevel difficult) const;
 
@@ -81,12 +81,10 @@ struct GameplayCfModel {
     int32_t GetBoosterPrePrice(BoosterPreIndex index) const;
     int32_t GetADsLimitBoosterPre(BoosterPreIndex index) const;
 
-    // The two groups of the remote template.
+    // The two groups of the remote template. The level keys have no registered defaults: the remote level overlay
+    // takes them from the campaign itself when it runs, so that no level is read for them at start-up.
     RemoteFields RemoteGameplay();
     RemoteFields RemoteBoosters();
-    // The in-app defaults of the level keys: each level's short shape under its own key, then the lists of versions
-    // and of the builds that may take a newer one.
-    Mivora::RemoteConfigModel::Strings RemoteLevels() const;
 };
 
 }
