@@ -1,35 +1,82 @@
 #include "Drive/BoardView.h"
+#include "Engine/Core/Strings.h"
 #include "Gameplay/GameplayController.h"
+#include "Gameplay/LevelDesign/LevelFiles.h"
 #include "Support/GameFixture.h"
+
+#include <regex>
 
 namespace YmoGames::Tests {
 
 namespace {
 
-// One campaign level, counted from 0, played in the real game by pointer drags.
-class CampaignJourney : public GameFixture, public testing::WithParamInterface<int32_t> {};
+const std::filesystem::path LevelsRoot = std::filesystem::path(MIVORA_SOURCE_DIR) / "assets/levels";
+const std::filesystem::path SolutionsRoot = std::filesystem::path(MIVORA_SOURCE_DIR) / "tests/solutions";
 
-int32_t CampaignFileCount()
+// The names of a kind's level files, without ".json", in order. Each becomes a test of its own, so that ctest spreads
+// the levels over its jobs and a failure names its level.
+std::vector<std::string> LevelNames(std::string_view kind, const std::regex& pattern)
 {
-    const auto folder = std::filesystem::path(MIVORA_SOURCE_DIR) / "assets/levels/campaign";
-    return static_cast<int32_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
+    std::vector<std::string> names;
+    if (std::filesystem::is_directory(LevelsRoot / kind))
+        for (const auto& entry : std::filesystem::directory_iterator(LevelsRoot / kind))
+            if (std::regex_match(entry.path().filename().string(), pattern))
+                names.push_back(entry.path().stem().string());
+    std::ranges::sort(names);
+    return names;
 }
+
+std::string TestName(const testing::TestParamInfo<std::string>& info)
+{
+    return std::regex_replace(info.param, std::regex("-"), "_");
+}
+
+// The board is built one step a frame.
+constexpr int FramesToBuild = 600;
+
+// Plays a level in the real game by its stored solution, with pointer drags, and expects the win in time.
+class LevelJourney : public GameFixture {
+protected:
+    void Play(int32_t level, const std::optional<LevelCfModel>& replacement, const std::filesystem::path& solution)
+    {
+        WriteRecord("GameplayDbModel", fmt::format(R"({{"levelSelected":{0},"levelHighest":{0}}})", level));
+        WriteRecord("ShopDbModel", R"({"removeAd":true})");
+        Start();
+        Wait(1);
+        if (replacement)
+            Progress().configModel.listLevel.assign(1, *replacement);
+        GameplayController::Instance()->PlayCampaign();
+        for (int frame = 0; frame < FramesToBuild && !GameplayController::Instance()->GameplayRunning(); ++frame)
+            driver->Step();
+        Drive::PlaySolution(*driver, ReadRequiredFile(solution));
+        EXPECT_EQ(Progress().dataModel.levelHighest, level + 1);
+        EXPECT_GT(GameplayController::Instance()->TimeLeft(), 0);
+    }
+};
+
+class CampaignJourney : public LevelJourney, public testing::WithParamInterface<std::string> {};
+class ChallengeJourney : public LevelJourney, public testing::WithParamInterface<std::string> {};
 
 }
 
 TEST_P(CampaignJourney, TheStoredSolutionWinsTheLevelInTheGame)
 {
-    const int32_t level = GetParam();
-    WriteRecord("GameplayDbModel", fmt::format(R"({{"levelSelected":{0},"levelHighest":{0}}})", level));
-    WriteRecord("ShopDbModel", R"({"removeAd":true})");
-    Start();
-    Wait(1);
-    GameplayController::Instance()->PlayCampaign();
-    Drive::Solve(*driver);
-    EXPECT_EQ(Progress().dataModel.levelHighest, level + 1);
-    EXPECT_GT(GameplayController::Instance()->TimeLeft(), 0);
+    const int32_t level = std::stoi(GetParam()) - 1;
+    Play(level, std::nullopt, SolutionsRoot / "campaign" / (GetParam() + ".json"));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLevel, CampaignJourney, testing::Range(0, CampaignFileCount()));
+// A sub-level is played in the place of a campaign level past the intro; how the challenge runs from one sub-level to
+// the next is the challenge's own business.
+TEST_P(ChallengeJourney, TheStoredSolutionWinsTheSubLevelInTheGame)
+{
+    const std::filesystem::path file = std::filesystem::path("challenge") / (GetParam() + ".json");
+    Play(30, ParseLevelFile(ReadRequiredFile(LevelsRoot / file), file), SolutionsRoot / file);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, CampaignJourney,
+                         testing::ValuesIn(LevelNames("campaign", std::regex(R"(\d{4}\.json)"))), TestName);
+INSTANTIATE_TEST_SUITE_P(EveryLevel, ChallengeJourney,
+                         testing::ValuesIn(LevelNames("challenge", std::regex(R"(\d{2}-\d+\.json)"))), TestName);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ChallengeJourney);
 
 }
