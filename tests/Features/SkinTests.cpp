@@ -128,21 +128,40 @@ TEST_F(SkinTest, AStageGrantedWhileItIsBuiltMovesTheBuildOnAndKeepsNoTickets)
     EXPECT_FALSE(Skins().BuildSkinCinema(-1, 5));
 }
 
-TEST_F(SkinTest, BuyingASkinClearsTheBadgeThatARewardOfItLit)
+TEST_F(SkinTest, BuyingASkinClearsTheBadgeThatARewardLitAndAnOwnedSkinIsNotSoldAgain)
 {
     Wallet().ChangeTicket(80);
-    Manager().ClaimItem({{ItemType::SkinChair, 1}}, CurrencyUsePos::mail_box, true);
-    EXPECT_TRUE(Record().listSkinChairStatus[1]);
+    Skins().configModel.listSkinChairConfig.push_back(SkinOf(3, Gold, {}, false, 31));
+    Skins().RepairData();
+    Manager().ClaimItem({{ItemType::SkinChair, 3}}, CurrencyUsePos::mail_box, true);
     EXPECT_TRUE(Record().notifyNewSkinChair);
+    EXPECT_FALSE(Skins().UnlockSkinChairByGold(3)) << "a skin granted as a reward is owned";
+    EXPECT_EQ(Wallet().dataModel.ticket, 80);
 
-    Skins().UnlockSkinChairByGold(1);
+    EXPECT_TRUE(Skins().UnlockSkinChairByGold(1));
+    EXPECT_TRUE(Record().listSkinChairStatus[1]);
     EXPECT_FALSE(Record().notifyNewSkinChair);
     EXPECT_EQ(Wallet().dataModel.ticket, 30);
-    EXPECT_EQ(Events("skin_unlocked"), std::vector<std::string>(2, R"({"index":"2","type":"chair","level":"1"})"));
+    EXPECT_FALSE(Skins().UnlockSkinChairByGold(1));
+    EXPECT_FALSE(Skins().UnlockSkinChairByGold(2)) << "a free skin is not sold";
+    EXPECT_EQ(Wallet().dataModel.ticket, 30);
+    EXPECT_THAT(Events("skin_unlocked"), ElementsAre(R"({"index":"4","type":"chair","level":"1"})",
+                                                     R"({"index":"2","type":"chair","level":"1"})"));
 
     Manager().ClaimItem({{ItemType::SkinChair, 1}}, CurrencyUsePos::mail_box, true);
     EXPECT_TRUE(Record().notifyNewSkinChair);
     EXPECT_EQ(Events("skin_unlocked").size(), 3u);
+}
+
+TEST_F(SkinTest, ASkinCostsItsWholePriceOrNothing)
+{
+    Wallet().ChangeTicket(49);
+    EXPECT_FALSE(Skins().BuySkin(SkinKind::Chair, 1));
+    EXPECT_FALSE(Record().listSkinChairStatus[1]);
+    Wallet().ChangeTicket(1);
+    EXPECT_TRUE(Skins().BuySkin(SkinKind::Chair, 1));
+    EXPECT_EQ(Wallet().dataModel.ticket, 0) << "exactly the price leaves nothing";
+    EXPECT_EQ(Record().skinChairSelected, 0) << "a bought skin is not worn until chosen";
 }
 
 TEST_F(SkinTest, SkinsThatTheConfigurationLacksAreNeitherGrantedBoughtNorWorn)
@@ -207,7 +226,12 @@ TEST_F(SkinTest, LoadingRepairsTheRecordAndSavesOnlyWhatItChanged)
          {true, false, false, false}},
         {R"({"cinemaBuildIndex":1,"cinemaBuildProgress":[10],"listSkinCinemaStatus":[true]})",
          1,
-         {10},
+         {10, 0, 0, 0},
+         {true, false, false, false}},
+        // Progress is made to fit the steps of its target.
+        {R"({"cinemaBuildIndex":1,"cinemaBuildProgress":[10,-4,0,0,7,7],"listSkinCinemaStatus":[true]})",
+         1,
+         {10, 0, 0, 0},
          {true, false, false, false}},
     };
     for (const Case& test : cases) {
@@ -217,11 +241,14 @@ TEST_F(SkinTest, LoadingRepairsTheRecordAndSavesOnlyWhatItChanged)
         EXPECT_EQ(Record().listSkinCinemaStatus, test.stages) << test.record;
     }
     EXPECT_FALSE(Skins().BuildSkinCinema(1, 5));
-    EXPECT_THAT(Record().cinemaBuildProgress, ElementsAre(10, 5, 0, 0)) << "short progress grows as tickets land";
+    EXPECT_THAT(Record().cinemaBuildProgress, ElementsAre(10, 5, 0, 0));
 
-    Reload(R"({"skinChairSelected":7,"listSkinChairStatus":[true],"listTagNewSkinChairStatus":[],
+    Reload(
+        R"({"skinChairSelected":7,"skinCinemaSelected":-2,"skinHumanSelected":2,"listSkinChairStatus":[true],"listTagNewSkinChairStatus":[],
                "listSkinHumanStatus":[true,true,true],"notifyNewSkinHuman":true})");
     EXPECT_EQ(Record().skinChairSelected, 0);
+    EXPECT_EQ(Record().skinCinemaSelected, 0);
+    EXPECT_EQ(Record().skinHumanSelected, 0) << "an equipped skin must be one that the configuration has";
     EXPECT_THAT(Record().listSkinChairStatus, ElementsAre(true, false, true));
     EXPECT_THAT(Record().listTagNewSkinChairStatus, ElementsAre(false, true, true));
     EXPECT_THAT(Record().listSkinHumanStatus, ElementsAre(true, true, true)) << "extra flags are kept";
@@ -244,8 +271,8 @@ TEST_F(SkinTest, TheCloudCopyHasTheShortKeysInTheRecordsOrder)
 
 TEST_F(SkinTest, ARemoteListOverlaysTheSkinsItShares)
 {
-    SetRemote({{"skin_config", R"({"s":[{"i":0},{"i":1,"n":"Dome","t":1,"b":[1,2,3,4,5,6]}],
-                                    "c":[{"i":0,"n":"Sofa","v":70,"t":2,"s":true}]})"}});
+    SetRemote({{"skin_config", R"({"s":[{"i":0},{"i":7,"n":"Dome","t":1,"b":[1,0,-3,4,5,6]}],
+                                    "c":[{"i":0,"n":"Sofa","v":70,"t":2,"s":true},{"i":1,"t":2,"v":-5}]})"}});
     Start();
     const auto local = Skins().configModel;
     Skins().configModel.listSkinCinemaConfig = {SkinOf(0, Free), SkinOf(1, SkinUnlockType::Build, {10, 20, 30, 40}),
@@ -258,7 +285,9 @@ TEST_F(SkinTest, ARemoteListOverlaysTheSkinsItShares)
 
     const SkinCfModel& config = Skins().configModel;
     EXPECT_EQ(config.listSkinCinemaConfig[1].name, "Dome");
-    EXPECT_THAT(config.listSkinCinemaConfig[1].listBuildPrice, ElementsAre(1, 2, 3, 4));
+    EXPECT_EQ(config.listSkinCinemaConfig[1].index, 1) << "a skin keeps its place";
+    EXPECT_THAT(config.listSkinCinemaConfig[1].listBuildPrice, ElementsAre(1, 20, 30, 4))
+        << "a step that costs nothing or less is ignored";
     EXPECT_EQ(config.listSkinCinemaConfig[2].name, "skin 2");
     EXPECT_EQ(config.listSkinChairConfig[0].name, "Sofa");
     EXPECT_EQ(config.listSkinChairConfig[0].unlockType, Gold);

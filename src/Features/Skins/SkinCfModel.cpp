@@ -80,15 +80,20 @@ std::string CheckSkins(std::string_view list, const std::vector<SkinItemCfModel>
 
 }
 
+// The index stays: the saved flags and the lists of templates are found by it. A step that cost nothing could never be
+// seen as unpaid, and a negative price would pay the buyer, so neither is taken.
 void SkinItemCfModel::FromJson(const SkinItemRemoteModel& json)
 {
-    index = json.i;
     name = json.n;
     des = json.d;
     unlockType = static_cast<SkinUnlockType>(json.t);
-    unlockValue = json.v;
+    if (json.v >= 0)
+        unlockValue = json.v;
     isNewSkin = json.s;
-    std::copy_n(json.b.begin(), std::min(json.b.size(), listBuildPrice.size()), listBuildPrice.begin());
+    for (size_t step = 0; step < std::min(json.b.size(), listBuildPrice.size()); ++step) {
+        if (json.b[step] >= 1)
+            listBuildPrice[step] = json.b[step];
+    }
 }
 
 SkinItemRemoteModel SkinItemCfModel::ToJson() const

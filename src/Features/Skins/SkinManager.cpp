@@ -124,7 +124,28 @@ void SkinManager::ReloadRemoteConfig()
             configModel.FromJson(*remote);
         return remote.has_value();
     });
+    // Cheaper steps may have paid for the cinema already; it is finished as if its last ticket had just landed.
+    FinishPaidCinemaBuild();
     InvokeAll();
+}
+
+void SkinManager::FinishPaidCinemaBuild()
+{
+    if (IsCinemaBuildPaid())
+        UnlockSkinCinema(dataModel.cinemaBuildIndex, true);
+}
+
+bool SkinManager::IsCinemaBuildPaid() const
+{
+    const int32_t target = dataModel.cinemaBuildIndex;
+    if (!Has(Cinema, target))
+        return false;
+    const std::vector<int32_t>& prices = configModel.listSkinCinemaConfig[target].listBuildPrice;
+    const std::vector<int32_t>& progress = dataModel.cinemaBuildProgress;
+    bool isPaid = !prices.empty();
+    for (size_t step = 0; step < prices.size(); ++step)
+        isPaid = isPaid && (step < progress.size() ? progress[step] : 0) >= prices[step];
+    return isPaid;
 }
 
 void SkinManager::UnlockSkinCinema(int32_t index, bool notify)
@@ -147,22 +168,24 @@ void SkinManager::UnlockSkinHuman(int32_t index, bool notify)
     Unlock(Human, index, notify);
 }
 
-void SkinManager::UnlockSkinChairByGold(int32_t index)
+bool SkinManager::UnlockSkinChairByGold(int32_t index)
 {
-    UnlockByTickets(Chair, index);
+    return UnlockByTickets(Chair, index);
 }
 
-void SkinManager::UnlockSkinGroundByGold(int32_t index)
+bool SkinManager::UnlockSkinGroundByGold(int32_t index)
 {
-    UnlockByTickets(Ground, index);
+    return UnlockByTickets(Ground, index);
 }
 
-void SkinManager::UnlockSkinHumanByGold(int32_t index)
+bool SkinManager::UnlockSkinHumanByGold(int32_t index)
 {
-    UnlockByTickets(Human, index);
+    return UnlockByTickets(Human, index);
 }
 
 // Tickets go into the first step that is not yet paid, and may overshoot it; only the last step finishes the build.
+// A build that is paid already, because the prices came down, is finished by the next tickets to land, which stay in
+// its last step.
 bool SkinManager::BuildSkinCinema(int32_t skinIndex, int32_t numbTicket)
 {
     if (skinIndex != dataModel.cinemaBuildIndex || !Has(Cinema, skinIndex))
@@ -175,8 +198,13 @@ bool SkinManager::BuildSkinCinema(int32_t skinIndex, int32_t numbTicket)
     while (step < prices.size() && progress[step] >= prices[step])
         ++step;
     if (step == prices.size()) {
+        if (!prices.empty())
+            AddSaturating(progress.back(), numbTicket);
         Commit(_callbackSkinCinema);
-        return false;
+        if (prices.empty())
+            return false;
+        UnlockSkinCinema(skinIndex, true);
+        return true;
     }
 
     AddSaturating(progress[step], numbTicket);
@@ -225,6 +253,51 @@ void SkinManager::ResetNotifyNewSkinGround()
 void SkinManager::ResetNotifyNewSkinHuman()
 {
     ResetNotify(Human);
+}
+
+const std::vector<SkinItemCfModel>& SkinManager::Skins(SkinKind kind) const
+{
+    return configModel.*KindOf(kind).skins;
+}
+
+bool SkinManager::IsOwned(SkinKind kind, int32_t index) const
+{
+    return IsSet(dataModel.*KindOf(kind).owned, index);
+}
+
+bool SkinManager::IsTaggedNew(SkinKind kind, int32_t index) const
+{
+    return IsSet(dataModel.*KindOf(kind).tagNew, index);
+}
+
+int32_t SkinManager::Selected(SkinKind kind) const
+{
+    return dataModel.*KindOf(kind).selected;
+}
+
+bool SkinManager::HasNotify(SkinKind kind) const
+{
+    return dataModel.*KindOf(kind).notify;
+}
+
+int SkinManager::AddCallback(SkinKind kind, const Tracked& owner, Action action)
+{
+    return (this->*KindOf(kind).listeners).Add(owner, std::move(action));
+}
+
+bool SkinManager::BuySkin(SkinKind kind, int32_t index)
+{
+    return UnlockByTickets(KindOf(kind), index);
+}
+
+void SkinManager::EquipSkin(SkinKind kind, int32_t index)
+{
+    Equip(KindOf(kind), index);
+}
+
+void SkinManager::ResetNotify(SkinKind kind)
+{
+    ResetNotify(KindOf(kind));
 }
 
 const CinemaGameplayModel& SkinManager::EquippedCinema() const
@@ -277,25 +350,25 @@ void SkinManager::Repair()
 }
 
 // A target whose steps are all paid is finished; a step without progress counts as unpaid. A target that the
-// configuration does not have is dropped.
+// configuration does not have is dropped, and the progress is made to fit the target's steps.
 void SkinManager::RepairCinemaBuild()
 {
     int32_t& target = dataModel.cinemaBuildIndex;
     std::vector<int32_t>& progress = dataModel.cinemaBuildProgress;
     if (target >= 0 && !Has(Cinema, target))
         target = -1;
-    if (target >= 0) {
-        const std::vector<int32_t>& prices = configModel.listSkinCinemaConfig[target].listBuildPrice;
-        bool isPaid = !prices.empty();
-        for (size_t step = 0; step < prices.size(); ++step)
-            isPaid = isPaid && (step < progress.size() ? progress[step] : 0) >= prices[step];
-        if (isPaid) {
-            SetFlag(dataModel.listSkinCinemaStatus, target, true);
-            target = -1;
-        }
+    if (IsCinemaBuildPaid()) {
+        SetFlag(dataModel.listSkinCinemaStatus, target, true);
+        target = -1;
     }
     if (target < 0)
         ChooseNextCinemaBuild();
+    if (target < 0)
+        return;
+    // One entry per step of the target, none below nothing.
+    progress.resize(configModel.listSkinCinemaConfig[target].listBuildPrice.size());
+    for (int32_t& paid : progress)
+        paid = std::max(paid, 0);
 }
 
 void SkinManager::ChooseNextCinemaBuild()
@@ -335,12 +408,17 @@ void SkinManager::Unlock(const Kind& kind, int32_t index, bool notify)
                           {"level", std::to_string(GameplayManager::Instance()->dataModel.levelSelected + 1)}});
 }
 
-void SkinManager::UnlockByTickets(const Kind& kind, int32_t index)
+bool SkinManager::UnlockByTickets(const Kind& kind, int32_t index)
 {
-    if (!Has(kind, index))
-        return;
-    CurrencyManager::Instance()->ChangeTicket(-(configModel.*kind.skins)[index].unlockValue);
+    if (&kind == &Cinema || !Has(kind, index) || IsSet(dataModel.*kind.owned, index))
+        return false;
+    const SkinItemCfModel& skin = (configModel.*kind.skins)[index];
+    CurrencyManager& wallet = *CurrencyManager::Instance();
+    if (skin.unlockType != SkinUnlockType::Gold || wallet.dataModel.ticket < skin.unlockValue)
+        return false;
+    wallet.ChangeTicket(-skin.unlockValue);
     Unlock(kind, index, false);
+    return true;
 }
 
 void SkinManager::Equip(const Kind& kind, int32_t index)
