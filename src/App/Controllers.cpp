@@ -8,6 +8,12 @@
 #include "BaseGame/Rewards/RewardScreen.h"
 #include "Features/Profile/PopupProfileCtrl.h"
 #include "Features/Shop/PopupUnlockRemoveADsCtrl.h"
+#include "Features/Skins/CinemaItemBuildCtrl.h"
+#include "Features/Skins/PopupCinemaBuildCtrl.h"
+#include "Features/Skins/PopupNewSkinCtrl.h"
+#include "Features/Skins/PopupPreviewSkinCtrl.h"
+#include "Features/Skins/PopupUnlockSkinBuyGoldCtrl.h"
+#include "Features/Skins/SkinItemUICtrl.h"
 #include "GameUI/Common/ToastItemUICtrl.h"
 #include "GameUI/DropItemController.h"
 #include "GameUI/GameUIController.h"
@@ -16,6 +22,7 @@
 #include "GameUI/HomeUI/FeatureButtonUICtrl.h"
 #include "GameUI/HomeUI/GameUIHomeCtrl.h"
 #include "GameUI/HomeUI/GameUITabMapCtrl.h"
+#include "GameUI/HomeUI/GameUITabSkinCtrl.h"
 #include "GameUI/Popup/PopupNetworkErrorCtrl.h"
 #include "GameUI/Popup/PopupNewVersionCtrl.h"
 #include "GameUI/Popup/PopupReplaceCloudDataCtrl.h"
@@ -57,6 +64,9 @@ void AddControllers(ObjectFactory& factory)
     factory.AddControllers<PopupProfileCtrl, AvatarItemUICtrl>();
     factory.AddControllers<PopupUnlockRemoveADsCtrl>();
     factory.AddControllers<GameUIHomeCtrl, GameUITabMapCtrl, FeatureButtonUICtrl>();
+    factory.AddControllers<GameUITabSkinCtrl, SkinItemUICtrl, PopupUnlockSkinBuyGoldCtrl, PopupNewSkinCtrl,
+                           PopupPreviewSkinCtrl>();
+    factory.AddControllers<CinemaItemBuildCtrl, CinemaListObjBuild, PopupCinemaBuildCtrl>();
     factory.AddControllers<TutorialController, TutorialOverlay>();
     factory.AddControllers<GameUIGameplayCtrl, BoosterButtonUICtrl>();
     factory.AddControllers<PopupTimeOutCtrl, PopupPauseGameCtrl, PopupConfirmRetreatCtrl>();

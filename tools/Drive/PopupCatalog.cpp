@@ -4,6 +4,9 @@
 #include "Features/Profile/PopupProfileCtrl.h"
 #include "Features/Profile/ProfileManager.h"
 #include "Features/Shop/PopupUnlockRemoveADsCtrl.h"
+#include "Features/Skins/PopupNewSkinCtrl.h"
+#include "Features/Skins/PopupPreviewSkinCtrl.h"
+#include "Features/Skins/PopupUnlockSkinBuyGoldCtrl.h"
 #include "GameUI/GameUIController.h"
 #include "GameUI/Popup/PopupNetworkErrorCtrl.h"
 #include "GameUI/Popup/PopupNewVersionCtrl.h"
@@ -53,6 +56,18 @@ void OpenCloudConflict()
                                          GameplayManager::Instance()->dataModel.ToCloudModel());
 }
 
+// The last skin of a kind, which is usually one still to be had.
+template<typename T>
+void OpenSkinPopup()
+{
+    const SkinManager& skins = *SkinManager::Instance();
+    const std::vector<SkinItemCfModel>& chairs = skins.Skins(SkinKind::Chair);
+    if constexpr (std::same_as<T, PopupUnlockSkinBuyGoldCtrl>)
+        OpenPopup<T>(SkinKind::Chair, chairs.back());
+    else
+        OpenPopup<T>(chairs.back());
+}
+
 void OpenRewardInfo()
 {
     PopupController& popups = *PopupController::Instance();
@@ -84,6 +99,9 @@ const std::map<std::string, std::function<void()>, std::less<>>& PopupCatalog()
         {ClassName<PopupNetworkErrorCtrl>(), OpenNetworkError},
         {ClassName<PopupReplaceCloudDataCtrl>(), OpenCloudConflict},
         {ClassName<PopupRewardInfoCtrl>(), OpenRewardInfo},
+        {ClassName<PopupUnlockSkinBuyGoldCtrl>(), OpenSkinPopup<PopupUnlockSkinBuyGoldCtrl>},
+        {ClassName<PopupNewSkinCtrl>(), OpenSkinPopup<PopupNewSkinCtrl>},
+        {ClassName<PopupPreviewSkinCtrl>(), OpenSkinPopup<PopupPreviewSkinCtrl>},
     };
     return Catalog;
 }

@@ -107,6 +107,8 @@ NAMED_ENUM(LocalizationTextLanguageIndex,
     HC_ToastNeedUnlockPrevious,
     HC_ToastUnlockBuildAtLevel,
     HC_ToastCompleteLevelToEarnMoreTicket,
+    HC_TagEquippedLabel,
+    HC_TagTicketsLeftLabel,
 
     HC_StageName0 = 3500,
     HC_StageName1,

@@ -4,6 +4,7 @@
 #include "Engine/Tween/Tweens.h"
 #include "Features/Skins/SkinManager.h"
 #include "GameUI/HomeUI/GameUITabMapCtrl.h"
+#include "GameUI/HomeUI/GameUITabSkinCtrl.h"
 #include "GameUI/ToastController.h"
 #include "Gameplay/GameplayManager.h"
 #include "Tutorial/TutorialManager.h"
@@ -28,6 +29,7 @@ void GameUIHomeCtrl::OnCreate()
 
 void GameUIHomeCtrl::InitUIMainTab()
 {
+    GameUITabSkinCtrl::Instance()->InitUITab();
     GameUITabMapCtrl::Instance()->InitUITab();
 }
 
