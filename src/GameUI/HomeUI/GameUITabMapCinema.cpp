@@ -1,8 +1,11 @@
 // The map tab's cinema: the one under construction, and the others by their arrows.
 #include "BaseGame/Localization/LocalizationManager.h"
+#include "Engine/Runtime.h"
 #include "Engine/Tween/Tweens.h"
+#include "Features/Skins/PopupCinemaBuildCtrl.h"
 #include "Features/Skins/SkinManager.h"
 #include "GameUI/HomeUI/GameUITabMapCtrl.h"
+#include "GameUI/PopupController.h"
 #include "GameUI/ToastController.h"
 #include "Tutorial/TutorialManager.h"
 
@@ -25,6 +28,7 @@ void GameUITabMapCtrl::InitUICinemaBuild()
     _curCinemaBuildIndex = !IsBuildUnlocked()          ? 0
                          : skins.cinemaBuildIndex >= 0 ? skins.cinemaBuildIndex
                                                        : skins.skinCinemaSelected;
+    ShowCinemaView(_curCinemaBuildIndex);
     UpdateCinemaName();
     LocalizationManager::Instance()->AddCallbackChangeLanguage(*this, [this] { UpdateCinemaName(); });
 }
@@ -48,7 +52,36 @@ void GameUITabMapCtrl::SlideCinema(int32_t index, float towards)
     view.position.x = -towards * width;
     MoveLocalTo(view, {0, view.position.y, view.position.z}, CinemaSlideTime);
     _curCinemaBuildIndex = index;
+    ShowCinemaView(index);
     UpdateCinemaName();
+}
+
+// A cinema without a build view of its own shows the house's picture.
+void GameUITabMapCtrl::ShowCinemaView(int32_t index)
+{
+    if (CinemaItemBuildCtrl* old = _curCinemaBuild.Get())
+        old->GetObject().Destroy();
+    _curCinemaBuild = nullptr;
+    const SkinManager& skins = *SkinManager::Instance();
+    const auto& views = skins.configModel.listSkinCinemaBuild;
+    const SkinItemCfModel* config = skins.configModel.GetSkinCinemaConfig(index);
+    const bool hasView = config && index < std::ssize(views) && !views[static_cast<size_t>(index)].empty();
+    _cinemaPicture.SetActive(!hasView);
+    if (!hasView)
+        return;
+    Object& view = GetRuntime().factory.Instantiate(views[static_cast<size_t>(index)], _cinemaBuildArea);
+    auto* ctrl = view.Get<CinemaItemBuildCtrl>();
+    ctrl->Init(*config);
+    _curCinemaBuild = ctrl;
+}
+
+CinemaItemBuildCtrl* GameUITabMapCtrl::SetNextCinemaBuild()
+{
+    const int32_t target = SkinManager::Instance()->dataModel.cinemaBuildIndex;
+    if (target < 0)
+        return _curCinemaBuild.Get();
+    SlideCinema(target, -1);
+    return _curCinemaBuild.Get();
 }
 
 void GameUITabMapCtrl::UpdateCinemaName()
@@ -80,9 +113,11 @@ void GameUITabMapCtrl::OpenCinemaBuild()
                                                                                  : TextKey::HC_ToastComingSoon);
     }
     if (!IsBuildUnlocked())
-        ToastController::Instance()->Show(
+        return ToastController::Instance()->Show(
             TextKey::HC_ToastUnlockBuildAtLevel,
             {std::to_string(TutorialManager::Instance()->configModel.levelUnlockBuildSkin)});
+    if (CinemaItemBuildCtrl* view = _curCinemaBuild.Get())
+        OpenPopup<PopupCinemaBuildCtrl>(*view);
 }
 
 }

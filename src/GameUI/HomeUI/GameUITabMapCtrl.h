@@ -4,6 +4,7 @@
 #include "BaseGame/Common/Singleton.h"
 #include "BaseGame/Localization/LocalizationTextItemUICtrl.h"
 #include "Engine/UI/Image.h"
+#include "Features/Skins/CinemaItemBuildCtrl.h"
 #include "GameUI/HomeUI/FeatureButtonUICtrl.h"
 
 #include <array>
@@ -22,6 +23,10 @@ public:
     bool IsActive() const { return GetObject().IsActiveSelf(); }
 
     void UpdateBtnPlayLevel();
+
+    // Slides the cinema now under construction in, when there is one, and returns the view then shown.
+    CinemaItemBuildCtrl* SetNextCinemaBuild();
+    CinemaItemBuildCtrl* CurCinemaBuild() const { return _curCinemaBuild.Get(); }
 
     PopupStatusCtrl& popupStatus = Bind<PopupStatusCtrl>("popupStatus");
 
@@ -51,6 +56,7 @@ private:
     void NextCinemaBuild();
     void PrevCinemaBuild();
     void SlideCinema(int32_t index, float towards);
+    void ShowCinemaView(int32_t index);
     void UpdateCinemaName();
     void OpenCinemaBuild();
 
@@ -81,8 +87,11 @@ private:
     Button& _cinemaIcon = Bind<Button>("cinemaIcon");
     Object& _btnPrevCinema = Bind("btnPrevCinema");
     Object& _btnNextCinema = Bind("btnNextCinema");
-    // The shown cinema's place in the list of cinemas to build.
+    Object& _cinemaBuildArea = Bind("cinemaBuildArea");
+    Object& _cinemaPicture = Bind("cinemaPicture");
+    // The shown cinema's place in the list of cinemas to build, and its view where it has one.
     int32_t _curCinemaBuildIndex = -1;
+    Handle<CinemaItemBuildCtrl> _curCinemaBuild;
 
     // One face for each difficulty, in the order of DifficultLevel.
     std::array<Button*, 3> _listBtnLevel{&Bind<Button>("btnLevelNormal"), &Bind<Button>("btnLevelHard"),

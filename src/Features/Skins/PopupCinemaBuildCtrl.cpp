@@ -1,0 +1,232 @@
+#include "Features/Skins/PopupCinemaBuildCtrl.h"
+
+#include "BaseGame/Device/DeviceManager.h"
+#include "Engine/Runtime.h"
+#include "Engine/Tween/Tweens.h"
+#include "Features/Currency/CurrencyManager.h"
+#include "GameUI/HomeUI/GameUITabMapCtrl.h"
+
+namespace YmoGames::Mivora::inline Skin {
+
+namespace {
+
+constexpr float DropInterval = 0.1f;
+constexpr float DropFlightTime = 1;
+constexpr float DropLandingScale = 0.5f;
+constexpr float PressTime = 0.1f;
+constexpr float PressedScale = 0.9f;
+constexpr float CompletionTime = 4;
+constexpr float NextCinemaPause = 1;
+
+int32_t Balance()
+{
+    return CurrencyManager::Instance()->dataModel.ticket;
+}
+
+}
+
+// The more there is to pay, the more each drop carries, so that a big step takes about as long as a small one.
+int32_t PopupCinemaBuildCtrl::TicketsPerDrop(int32_t rest)
+{
+    constexpr std::pair<int32_t, int32_t> Table[] = {
+        {1000, 15}, {700, 14}, {500, 13}, {400, 12}, {300, 11}, {200, 10}, {100, 9},
+        {70, 8},    {50, 7},   {30, 6},   {20, 5},   {15, 4},   {10, 3},   {5, 2},
+    };
+    if (rest < 1)
+        return 0;
+    for (const auto& [above, count] : Table) {
+        if (rest > above)
+            return count;
+    }
+    return 1;
+}
+
+void PopupCinemaBuildCtrl::Open(CinemaItemBuildCtrl& cinemaBuildCtrl)
+{
+    _cinemaBuildCtrl = cinemaBuildCtrl;
+    _txtCinemaName.SetText(cinemaBuildCtrl.GetName());
+    _initNumbTicket = Balance();
+    _buildComplete = false;
+    _ieBuildRunning = false;
+    _numbTicketInBuild = 0;
+    listBuildProgressNow = SkinManager::Instance()->dataModel.CopyCinemaBuildProgress();
+    _ticketDrop.SetActive(false);
+
+    _btnBuild.onPress.Add(*this, [this] { BtnBuildDown(); });
+    _btnBuild.onRelease.Add(*this, [this] { BtnBuildUp(); });
+    OnTap("btnClose", [this] { Close(); });
+    CurrencyManager::Instance()->AddCallbackChangeTicket(*this, [this] { UpdateTicketStatus(); });
+    SkinManager::Instance()->AddCallbackSkinCinema(*this, [this] { FollowBuildTarget(); });
+    popupCtrl.OpenScale();
+}
+
+void PopupCinemaBuildCtrl::UpdateTicketStatus()
+{
+    const int32_t balance = Balance();
+    // Tickets won while the popup stands open count as part of the start.
+    _initNumbTicket = std::max(_initNumbTicket, balance);
+    _txtCurTicket.SetText(fmt::format("x{}", balance));
+    _btnBuildActive.fillAmount = _initNumbTicket > 0 ? static_cast<float>(balance) / _initNumbTicket : 0.f;
+}
+
+void PopupCinemaBuildCtrl::BtnBuildDown()
+{
+    if (popupCtrl.OnAction() || Balance() <= 0 || _buildComplete || !_cinemaBuildCtrl)
+        return;
+    _ieBuildRunning = true;
+    ScaleTo(_btnBuild.GetObject(), PressedScale, PressTime);
+    // A hold that is still winding down goes on instead of a second one.
+    if (!_holdRoutine.IsRunning())
+        _holdRoutine = StartRoutine(IEBuildRunning());
+}
+
+void PopupCinemaBuildCtrl::BtnBuildUp()
+{
+    _ieBuildRunning = false;
+    ScaleTo(_btnBuild.GetObject(), 1, PressTime);
+}
+
+Routine PopupCinemaBuildCtrl::IEBuildRunning()
+{
+    BuildStep(1);
+    float timer = DropInterval;
+    while (_ieBuildRunning && Balance() > 0 && !_buildComplete) {
+        co_await WaitEndOfFrame();
+        timer -= GetRuntime().clock.deltaTime;
+        if (timer <= 0) {
+            timer = DropInterval;
+            BuildStep(-1);
+        }
+    }
+    _ieBuildRunning = false;
+}
+
+void PopupCinemaBuildCtrl::BuildStep(int32_t requested)
+{
+    if (!_cinemaBuildCtrl)
+        return;
+    const int32_t count = GetNumbTicketInStep(requested);
+    if (count <= 0)
+        return;
+    DeviceManager::Instance()->PlaySound(AudioId::HeartDrop);
+    CurrencyManager::Instance()->ChangeTicket(-count);
+    const int32_t skinIndex = _cinemaBuildCtrl->skinIndex;
+    DropTicket(_curObjBuild, [this, skinIndex, count] { Landed(skinIndex, count); });
+}
+
+int32_t PopupCinemaBuildCtrl::GetNumbTicketInStep(int32_t requested)
+{
+    if (!_cinemaBuildCtrl)
+        return 0;
+    const std::vector<int32_t>& prices = _cinemaBuildCtrl->SkinConfig().listBuildPrice;
+    if (prices.empty())
+        return 0;
+    listBuildProgressNow.resize(prices.size());
+    const int32_t balance = Balance();
+    for (size_t step = 0; step < prices.size(); ++step) {
+        const int32_t rest = prices[step] - listBuildProgressNow[step];
+        const int32_t count = requested >= 1 && balance >= 1 && rest > 0 ? std::min(requested, balance)
+                                                                         : TicketsPerDrop(std::min(balance, rest));
+        if (count < 1)
+            continue;
+        _curObjBuild = static_cast<int32_t>(step);
+        listBuildProgressNow[step] += count;
+        if (step + 1 == prices.size() && listBuildProgressNow[step] >= prices[step])
+            _buildComplete = true;
+        return count;
+    }
+    return 0;
+}
+
+void PopupCinemaBuildCtrl::DropTicket(int32_t step, Action onLanding)
+{
+    ++_numbTicketInBuild;
+    Object* drop = nullptr;
+    if (_ticketDropPool.empty()) {
+        drop = &GetRuntime().factory.Duplicate(_ticketDrop, *_ticketDrop.Parent());
+    } else {
+        drop = _ticketDropPool.back();
+        _ticketDropPool.pop_back();
+    }
+    drop->SetActive(true);
+    drop->scale = Vec3(1);
+    const Vec3 from = _initPosTicket0.WorldPosition();
+    const float x = GetRuntime().cosmeticRandom.Range(from.x, _initPosTicket1.WorldPosition().x);
+    drop->SetWorldPosition({x, from.y, from.z});
+    const Vec3 to = _cinemaBuildCtrl ? _cinemaBuildCtrl->GetBuildPos(step) : from;
+    ScaleTo(*drop, DropLandingScale, DropFlightTime);
+    MoveTo(*drop, to, DropFlightTime).OnComplete([this, drop, onLanding = std::move(onLanding)] {
+        onLanding();
+        drop->SetActive(false);
+        _ticketDropPool.push_back(drop);
+        --_numbTicketInBuild;
+    });
+}
+
+// A cinema that stopped being the one under construction while its tickets flew, because a reward finished it, keeps
+// none of them: they go back to the balance.
+void PopupCinemaBuildCtrl::Landed(int32_t skinIndex, int32_t count)
+{
+    SkinManager& skins = *SkinManager::Instance();
+    if (skins.dataModel.cinemaBuildIndex != skinIndex) {
+        CurrencyManager::Instance()->ChangeTicket(count);
+        return;
+    }
+    if (skins.BuildSkinCinema(skinIndex, count))
+        StartRoutine(IENextCinema());
+}
+
+// The stage being built changed under the popup without its own last ticket: the hold stops, and once every ticket in
+// the air has come down, the popup moves on to the cinema now being built.
+void PopupCinemaBuildCtrl::FollowBuildTarget()
+{
+    if (!_cinemaBuildCtrl || _buildComplete
+        || SkinManager::Instance()->dataModel.cinemaBuildIndex == _cinemaBuildCtrl->skinIndex)
+        return;
+    _ieBuildRunning = false;
+    _buildComplete = true;
+    StartRoutine([](PopupCinemaBuildCtrl& self) -> Routine {
+        co_await WaitUntil([&self] { return self._numbTicketInBuild == 0; });
+        co_await self.IENextCinema();
+    }(*this));
+}
+
+Routine PopupCinemaBuildCtrl::IENextCinema()
+{
+    _ieBuildRunning = false;
+    _buildComplete = true;
+    if (_cinemaBuildCtrl)
+        _cinemaBuildCtrl->BuildComplete();
+    co_await WaitSeconds(CompletionTime);
+
+    DeviceManager::Instance()->PlaySound(AudioId::UnlockItem);
+    const int32_t before = _cinemaBuildCtrl ? _cinemaBuildCtrl->skinIndex : -1;
+    CinemaItemBuildCtrl* next = GameUITabMapCtrl::Instance()->SetNextCinemaBuild();
+    if (!next || next->skinIndex == before) {
+        _buildComplete = false;
+        ForceClose();
+        co_return;
+    }
+    _cinemaBuildCtrl = *next;
+    _txtCinemaName.SetText(next->GetName());
+    co_await WaitSeconds(NextCinemaPause);
+
+    _buildComplete = false;
+    _initNumbTicket = Balance();
+    listBuildProgressNow = SkinManager::Instance()->dataModel.CopyCinemaBuildProgress();
+    UpdateTicketStatus();
+}
+
+void PopupCinemaBuildCtrl::Close()
+{
+    if (_ieBuildRunning || _buildComplete || popupCtrl.OnAction() || _numbTicketInBuild > 0)
+        return;
+    ForceClose();
+}
+
+void PopupCinemaBuildCtrl::ForceClose()
+{
+    popupCtrl.CloseScale();
+}
+
+}

@@ -1,0 +1,145 @@
+#include "BaseGame/IaaIap/ADsManager.h"
+#include "Features/Skins/PopupCinemaBuildCtrl.h"
+#include "Features/Skins/SkinManager.h"
+#include "GameUI/GameUIController.h"
+#include "GameUI/HomeUI/GameUITabMapCtrl.h"
+#include "Support/GameFixture.h"
+
+namespace YmoGames::Tests {
+
+namespace {
+
+// Two cinemas to build after the first, each with a view of four parts, seen from the home screen.
+class CinemaBuildTest : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        WriteRecord("GameplayDbModel", R"({"levelSelected":10,"levelHighest":10})");
+        Start();
+        Wait(1);
+        if (ADsManager::Instance()->IsAdOpenAppShowing()) {
+            Wait(3.1);
+            driver->Tap("btnCloseAd");
+        }
+        SkinCfModel& config = Skins().configModel;
+        config.listSkinCinemaConfig = {Stage(0, SkinUnlockType::Free, {}), Stage(1, SkinUnlockType::Build, Prices),
+                                       Stage(2, SkinUnlockType::Build, {5, 5, 5, 5})};
+        config.listSkinCinemaBuild = {"", "CinemaBuildSample", "CinemaBuildSample"};
+        Skins().ResetData();
+        GameUITabMapCtrl::Instance()->SetNextCinemaBuild();
+        Wait(0.6);
+    }
+
+    static SkinItemCfModel Stage(int32_t index, SkinUnlockType type, std::vector<int32_t> prices)
+    {
+        return {.index = index, .unlockType = type, .listBuildPrice = std::move(prices)};
+    }
+
+    void OpenBuild(int32_t tickets)
+    {
+        Wallet().ChangeTicket(tickets - Wallet().dataModel.ticket);
+        driver->Tap("cinemaIcon");
+        Wait(0.6);
+        ASSERT_THAT(Popups(), ElementsAre("PopupCinemaBuildCtrl"));
+    }
+
+    void HoldBuild(double seconds)
+    {
+        const Json dump = driver->Dump();
+        for (const Json& widget : dump["widgets"].ItemsOrNone()) {
+            if (widget["name"].TextOr("") == "btnBuild") {
+                const float x = static_cast<float>(*widget["x"].AsNumber() + *widget["w"].AsNumber() / 2);
+                const float y = static_cast<float>(*widget["y"].AsNumber() + *widget["h"].AsNumber() / 2);
+                driver->Press({x, y});
+                Wait(seconds);
+                driver->Release();
+                return;
+            }
+        }
+        FAIL() << "no build button";
+    }
+
+    static PopupCinemaBuildCtrl& Popup()
+    {
+        PopupCinemaBuildCtrl* popup = nullptr;
+        GameUIController::Instance()->GetObject().ForEach<PopupCinemaBuildCtrl>(
+            [&](PopupCinemaBuildCtrl& found) { popup = &found; });
+        return *popup;
+    }
+
+    static SkinManager& Skins() { return *SkinManager::Instance(); }
+    static const SkinDbModel& Record() { return Skins().dataModel; }
+
+    static constexpr std::initializer_list<int32_t> Prices{10, 20, 30, 40};
+};
+
+}
+
+TEST_F(CinemaBuildTest, HoldingBuildsAWholeCinemaAndGoesOnToTheNext)
+{
+    OpenBuild(120);
+    HoldBuild(12);
+    EXPECT_TRUE(Record().listSkinCinemaStatus[1]);
+    EXPECT_EQ(Record().cinemaBuildIndex, 2);
+    EXPECT_THAT(Record().cinemaBuildProgress, ElementsAre(0, 0, 0, 0));
+    EXPECT_EQ(Wallet().dataModel.ticket, 20) << "every ticket paid is in the cinema";
+    Wait(6);
+    EXPECT_EQ(GameUITabMapCtrl::Instance()->CurCinemaBuild()->skinIndex, 2) << "the map moves on to the next";
+    EXPECT_THAT(Popups(), ElementsAre("PopupCinemaBuildCtrl"));
+
+    HoldBuild(8);
+    Wait(6);
+    EXPECT_TRUE(Record().listSkinCinemaStatus[2]);
+    EXPECT_EQ(Record().cinemaBuildIndex, -1);
+    EXPECT_EQ(Wallet().dataModel.ticket, 0);
+    EXPECT_THAT(Popups(), IsEmpty()) << "with nothing left to build the popup closes";
+}
+
+TEST_F(CinemaBuildTest, DropsCarryWhatTheBalanceAndTheStepAllowAndNoneIsLostInFlight)
+{
+    const std::pair<int32_t, int32_t> table[] = {
+        {1001, 15}, {1000, 14}, {701, 14}, {700, 13}, {501, 13}, {401, 12}, {301, 11}, {201, 10}, {101, 9}, {71, 8},
+        {51, 7},    {31, 6},    {21, 5},   {16, 4},   {11, 3},   {6, 2},    {5, 1},    {1, 1},    {0, 0}};
+    for (const auto& [rest, count] : table)
+        EXPECT_EQ(PopupCinemaBuildCtrl::TicketsPerDrop(rest), count) << rest;
+
+    OpenBuild(3);
+    HoldBuild(0.15);
+    Popup().Close();
+    EXPECT_THAT(Popups(), ElementsAre("PopupCinemaBuildCtrl")) << "tickets are in the air";
+    Wait(1.5);
+    EXPECT_EQ(Wallet().dataModel.ticket, 1);
+    EXPECT_THAT(Record().cinemaBuildProgress, ElementsAre(2, 0, 0, 0));
+    HoldBuild(2);
+    EXPECT_EQ(Wallet().dataModel.ticket, 0);
+    EXPECT_THAT(Record().cinemaBuildProgress, ElementsAre(3, 0, 0, 0));
+    HoldBuild(1);
+    EXPECT_THAT(Record().cinemaBuildProgress, ElementsAre(3, 0, 0, 0)) << "an empty balance builds nothing";
+
+    // A reward finishes the cinema while tickets fly to it: they come back.
+    Wallet().ChangeTicket(50);
+    HoldBuild(0.3);
+    const int32_t left = Wallet().dataModel.ticket;
+    EXPECT_LT(left, 50);
+    Manager().ClaimItem({{ItemType::SkinStage, 1}}, CurrencyUsePos::mail_box, false);
+    Wait(7);
+    EXPECT_EQ(Wallet().dataModel.ticket + Record().cinemaBuildProgress[0], 50) << Record().cinemaBuildProgress[0];
+    EXPECT_EQ(Record().cinemaBuildIndex, 2);
+    EXPECT_EQ(GameUITabMapCtrl::Instance()->CurCinemaBuild()->skinIndex, 2);
+}
+
+TEST_F(CinemaBuildTest, PressingAgainDuringAHoldStartsNoSecondOne)
+{
+    OpenBuild(100);
+    PopupCinemaBuildCtrl& popup = Popup();
+    popup.BtnBuildDown();
+    popup.BtnBuildUp();
+    popup.BtnBuildDown();
+    Wait(0.05);
+    popup.BtnBuildUp();
+    Wait(2);
+    EXPECT_EQ(Wallet().dataModel.ticket + Record().cinemaBuildProgress[0], 100);
+    EXPECT_EQ(Record().cinemaBuildProgress[0], 1) << "one hold, whose first drop carries one ticket";
+}
+
+}
