@@ -7,6 +7,12 @@
 #include "BaseGame/Localization/PopupLanguageCtrl.h"
 #include "BaseGame/Rewards/RewardScreen.h"
 #include "Features/Profile/PopupProfileCtrl.h"
+#include "Features/Shop/PopupBuyHeartCtrl.h"
+#include "Features/Shop/PopupBuyRemoveADsPackCtrl.h"
+#include "Features/Shop/PopupBuyShopPackCtrl.h"
+#include "Features/Shop/PopupBuyStarterPackCtrl.h"
+#include "Features/Shop/PopupShopGoldCtrl.h"
+#include "Features/Shop/PopupShopSpecialCtrl.h"
 #include "Features/Shop/PopupUnlockRemoveADsCtrl.h"
 #include "Features/Skins/CinemaItemBuildCtrl.h"
 #include "Features/Skins/PopupCinemaBuildCtrl.h"
@@ -22,6 +28,7 @@
 #include "GameUI/HomeUI/FeatureButtonUICtrl.h"
 #include "GameUI/HomeUI/GameUIHomeCtrl.h"
 #include "GameUI/HomeUI/GameUITabMapCtrl.h"
+#include "GameUI/HomeUI/GameUITabShopCtrl.h"
 #include "GameUI/HomeUI/GameUITabSkinCtrl.h"
 #include "GameUI/Popup/PopupNetworkErrorCtrl.h"
 #include "GameUI/Popup/PopupNewVersionCtrl.h"
@@ -62,8 +69,11 @@ void AddControllers(ObjectFactory& factory)
                            PopupRewardInfoCtrl>();
     factory.AddControllers<PopupLanguageCtrl, PopupLanguageItemCtrl>();
     factory.AddControllers<PopupProfileCtrl, AvatarItemUICtrl>();
-    factory.AddControllers<PopupUnlockRemoveADsCtrl>();
-    factory.AddControllers<GameUIHomeCtrl, GameUITabMapCtrl, FeatureButtonUICtrl>();
+    factory.AddControllers<PopupUnlockRemoveADsCtrl, PopupBuyRemoveADsPackCtrl, PopupBuyStarterPackCtrl,
+                           PopupBuyMiniPackCtrl, PopupBuySuperPackCtrl, PopupBuyVipPackCtrl, PopupShopGoldCtrl,
+                           PopupShopSpecialCtrl, PopupBuyHeartCtrl>();
+    factory.AddControllers<ShopPackUICtrl, GoldPackUICtrl, SpecialPackUICtrl>();
+    factory.AddControllers<GameUIHomeCtrl, GameUITabMapCtrl, GameUITabShopCtrl, FeatureButtonUICtrl>();
     factory.AddControllers<GameUITabSkinCtrl, SkinItemUICtrl, PopupUnlockSkinBuyGoldCtrl, PopupNewSkinCtrl,
                            PopupPreviewSkinCtrl>();
     factory.AddControllers<CinemaItemBuildCtrl, CinemaListObjBuild, PopupCinemaBuildCtrl>();

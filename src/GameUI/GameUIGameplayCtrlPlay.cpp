@@ -1,6 +1,7 @@
 #include "BaseGame/Device/DeviceManager.h"
 #include "Engine/Core/Math.h"
 #include "Features/Currency/CurrencyManager.h"
+#include "Features/Shop/PopupBuyHeartCtrl.h"
 #include "Features/Shop/ShopManager.h"
 #include "GameUI/GameUIController.h"
 #include "GameUI/GameUIGameplayCtrl.h"
@@ -116,7 +117,10 @@ void GameUIGameplayCtrl::OpenPopupLevelStart()
     OpenPopup<PopupLevelStartCtrl>(false);
 }
 
-void GameUIGameplayCtrl::OpenPopupBuyHeart() {}
+void GameUIGameplayCtrl::OpenPopupBuyHeart()
+{
+    OpenPopup<PopupBuyHeartCtrl>();
+}
 
 void GameUIGameplayCtrl::UpdateRemoveADsStatus()
 {

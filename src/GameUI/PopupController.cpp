@@ -4,6 +4,7 @@
 #include "BaseGame/IaaIap/ADsManager.h"
 #include "Engine/Runtime.h"
 #include "Engine/Templates/TemplateLibrary.h"
+#include "Features/Shop/PopupBuyRemoveADsPackCtrl.h"
 #include "GameUI/Popup/PopupRewardInfoCtrl.h"
 
 namespace YmoGames::Mivora::inline GameUI {
@@ -40,6 +41,11 @@ Object* PopupController::Instantiate(const std::string& className, Object& paren
     }
     Object& popup = GetRuntime().factory.Instantiate(className, parent);
     return popup.IsAlive() ? &popup : nullptr;
+}
+
+void PopupController::OpenPopupBuyRemoveADsPack() const
+{
+    OpenPopup<PopupBuyRemoveADsPackCtrl>();
 }
 
 }

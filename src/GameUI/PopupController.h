@@ -44,6 +44,9 @@ public:
     // Whether a running level has to stand still. The network-error popup and a full-screen ad count as popups.
     bool HasPopupActive() const;
 
+    // Opens the offer to remove the ads, unless it is open already.
+    void OpenPopupBuyRemoveADsPack() const;
+
     void OpenPopupRewardInfo(const RewardList& listRwItem, Vec3 dstPos, AnchorPos anPos);
 
 private:

@@ -3,6 +3,12 @@
 #include "BaseGame/Localization/PopupLanguageCtrl.h"
 #include "Features/Profile/PopupProfileCtrl.h"
 #include "Features/Profile/ProfileManager.h"
+#include "Features/Shop/PopupBuyHeartCtrl.h"
+#include "Features/Shop/PopupBuyRemoveADsPackCtrl.h"
+#include "Features/Shop/PopupBuyShopPackCtrl.h"
+#include "Features/Shop/PopupBuyStarterPackCtrl.h"
+#include "Features/Shop/PopupShopGoldCtrl.h"
+#include "Features/Shop/PopupShopSpecialCtrl.h"
 #include "Features/Shop/PopupUnlockRemoveADsCtrl.h"
 #include "Features/Skins/PopupNewSkinCtrl.h"
 #include "Features/Skins/PopupPreviewSkinCtrl.h"
@@ -85,6 +91,14 @@ const std::map<std::string, std::function<void()>, std::less<>>& PopupCatalog()
         Plain<PopupProfileCtrl>(),
         Plain<PopupSaveDataCtrl>(),
         Plain<PopupUnlockRemoveADsCtrl>(),
+        Plain<PopupBuyRemoveADsPackCtrl>(),
+        Plain<PopupBuyStarterPackCtrl>(),
+        Plain<PopupBuyMiniPackCtrl>(),
+        Plain<PopupBuySuperPackCtrl>(),
+        Plain<PopupBuyVipPackCtrl>(),
+        Plain<PopupShopGoldCtrl>(),
+        Plain<PopupShopSpecialCtrl>(),
+        Plain<PopupBuyHeartCtrl>(),
         Plain<PopupTimeOutCtrl>(),
         Plain<PopupPauseGameCtrl>(),
         Plain<PopupConfirmRetreatCtrl>(),

@@ -313,6 +313,9 @@ NAMED_ENUM(LocalizationTextLanguageIndex,
     GP_TimeOut_ButtonPlayOn,
     GP_Retreat_DescriptionEndless,
     GP_Retreat_DescriptionChallenge,
+    HS_ButtonGetLabel,
+    HS_TagTakenLabel,
+    HS_NextHeartLabel,
 );
 // clang-format on
 

@@ -79,7 +79,7 @@ void ShopManager::UnlockRemoveADs()
 bool ShopManager::StaterPackIsExisted() const
 {
     const ShopPackCfModel* pack = configModel.GetPackConfig(PackSku::starterpack3);
-    return pack && !IsAtLimit(*pack) && dataModel.createdTime + pack->existTime > Now();
+    return pack && !IsAtLimit(*pack) && TimeLeftOf(*pack) > 0;
 }
 
 void ShopManager::Repair()
@@ -113,6 +113,15 @@ void ShopManager::CountAd(int32_t& counter, std::string_view property)
 {
     Increase(counter, 1);
     FirebaseManager::Instance()->SetUserProperty(property, std::to_string(counter));
+}
+
+bool ShopManager::IsPackOnOffer(const ShopPackCfModel& pack) const
+{
+    if (IsAtLimit(pack))
+        return false;
+    if (pack.adPack && pack.adShow == dataModel.removeAd)
+        return false;
+    return pack.existTime <= 0 || TimeLeftOf(pack) >= 1;
 }
 
 bool ShopManager::IsAtLimit(const ShopPackCfModel& pack) const

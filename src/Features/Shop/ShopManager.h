@@ -32,6 +32,12 @@ public:
     bool HasSpecialPackNotDone() const { return NextSpecialPack() != nullptr; }
     bool StaterPackIsExisted() const;
 
+    // Whether a shop screen shows the pack now: below its limit, in its remove-ads state and within its time.
+    bool IsPackOnOffer(const ShopPackCfModel& pack) const;
+    bool IsAtLimit(const ShopPackCfModel& pack) const;
+    // Seconds until a timed pack goes; 0 or less once it has.
+    int64_t TimeLeftOf(const ShopPackCfModel& pack) const { return dataModel.createdTime + pack.existTime - Now(); }
+
     void ADsInterShow() { CountAd(dataModel.numbInterShow, "interads"); }
     void ADsRewardShow() { CountAd(dataModel.numbRewardShow, "rewardads"); }
 
@@ -43,7 +49,6 @@ private:
     void UpdateNotify();
     void ResetSpecialPack();
     void CountAd(int32_t& counter, std::string_view property);
-    bool IsAtLimit(const ShopPackCfModel& pack) const;
     const ShopPackCfModel* NextSpecialPack() const;
 };
 

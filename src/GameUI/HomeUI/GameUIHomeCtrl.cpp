@@ -4,6 +4,7 @@
 #include "Engine/Tween/Tweens.h"
 #include "Features/Skins/SkinManager.h"
 #include "GameUI/HomeUI/GameUITabMapCtrl.h"
+#include "GameUI/HomeUI/GameUITabShopCtrl.h"
 #include "GameUI/HomeUI/GameUITabSkinCtrl.h"
 #include "GameUI/ToastController.h"
 #include "Gameplay/GameplayManager.h"
@@ -31,6 +32,7 @@ void GameUIHomeCtrl::InitUIMainTab()
 {
     GameUITabSkinCtrl::Instance()->InitUITab();
     GameUITabMapCtrl::Instance()->InitUITab();
+    GameUITabShopCtrl::Instance()->InitUITab();
 }
 
 void GameUIHomeCtrl::InitUIMenuBar()

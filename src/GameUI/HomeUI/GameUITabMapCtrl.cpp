@@ -1,7 +1,11 @@
 #include "GameUI/HomeUI/GameUITabMapCtrl.h"
 
+#include "Features/Currency/CurrencyManager.h"
 #include "Features/Profile/PopupProfileCtrl.h"
 #include "Features/Profile/ProfileManager.h"
+#include "Features/Shop/PopupBuyHeartCtrl.h"
+#include "Features/Shop/PopupBuyShopPackCtrl.h"
+#include "Features/Shop/PopupBuyStarterPackCtrl.h"
 #include "GameUI/GameUIGameplayCtrl.h"
 #include "GameUI/HomeUI/GameUIHomeCtrl.h"
 #include "GameUI/PopupController.h"
@@ -13,6 +17,14 @@ void GameUITabMapCtrl::OnCreate()
 {
     Bind<Button>("btnAvatar").onClick.Add(*this, [] { OpenPopup<PopupProfileCtrl>(); });
     Bind<Button>("btnAddGold").onClick.Add(*this, [] { GameUIHomeCtrl::Instance()->OpenTabShopGold(); });
+    Bind<Button>("btnAddHeart").onClick.Add(*this, [] { OpenPopupBuyHeart(); });
+    Bind<Button>("iconRemoveADsPack").onClick.Add(*this, [] {
+        PopupController::Instance()->OpenPopupBuyRemoveADsPack();
+    });
+    Bind<Button>("iconStarterPack").onClick.Add(*this, [] { OpenPopup<PopupBuyStarterPackCtrl>(false); });
+    Bind<Button>("iconMiniPack").onClick.Add(*this, [] { OpenPopup<PopupBuyMiniPackCtrl>(); });
+    Bind<Button>("iconSuperPack").onClick.Add(*this, [] { OpenPopup<PopupBuySuperPackCtrl>(); });
+    Bind<Button>("iconVipPack").onClick.Add(*this, [] { OpenPopup<PopupBuyVipPackCtrl>(); });
     _cinemaIcon.onClick.Add(*this, [this] { OpenCinemaBuild(); });
     Bind<Button>("btnPrevCinema").onClick.Add(*this, [this] { PrevCinemaBuild(); });
     Bind<Button>("btnNextCinema").onClick.Add(*this, [this] { NextCinemaBuild(); });
@@ -83,6 +95,13 @@ void GameUITabMapCtrl::UpdateBtnPlayLevel()
         face.SetActive(index == static_cast<size_t>(difficulty));
         face.Find("txtPlayLevel")->Get<LocalizationTextItemUICtrl>()->UpdateTextLanguage({std::to_string(level + 1)});
     }
+}
+
+void GameUITabMapCtrl::OpenPopupBuyHeart()
+{
+    const CurrencyManager& currency = *CurrencyManager::Instance();
+    if (currency.dataModel.heart < currency.GetHeartMaxStack())
+        OpenPopup<PopupBuyHeartCtrl>();
 }
 
 }

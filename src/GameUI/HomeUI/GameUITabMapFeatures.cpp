@@ -1,7 +1,11 @@
 // The map tab's pack offers and feature buttons.
 #include "BaseGame/Common/LocalClock.h"
+#include "Features/Shop/PopupBuyShopPackCtrl.h"
+#include "Features/Shop/PopupBuyStarterPackCtrl.h"
+#include "Features/Shop/PopupShopSpecialCtrl.h"
 #include "Features/Shop/ShopManager.h"
 #include "GameUI/HomeUI/GameUITabMapCtrl.h"
+#include "GameUI/PopupController.h"
 #include "Gameplay/GameplayManager.h"
 
 namespace YmoGames::Mivora::inline GameUI {
@@ -14,7 +18,7 @@ using Cf = TutorialCfModel;
 
 void GameUITabMapCtrl::InitUIFeature()
 {
-    _btnSpecialPack.Init(&Cf::levelUnlockShopSpecial);
+    _btnSpecialPack.Init(&Cf::levelUnlockShopSpecial, [] { OpenPopup<PopupShopSpecialCtrl>(false); });
     _btnDailyQuest.Init(&Cf::levelUnlockDailyQuest);
     _btnRoulette.Init(&Cf::levelUnlockRouletteSpin);
     _btnAfkReward.Init(&Cf::levelUnlockAfkReward);
@@ -74,8 +78,11 @@ void GameUITabMapCtrl::UpdateStaterPackTime()
     const ShopManager& shop = *ShopManager::Instance();
     const ShopPackCfModel* pack = shop.configModel.GetPackConfig(PackSku::starterpack3);
     const int64_t left = pack ? shop.dataModel.createdTime + pack->existTime - Now() : 0;
-    if (left < 1)
+    // The offer says its last word once its time is out.
+    if (left < 1) {
         _iconStarterPack.SetActive(false);
+        OpenPopup<PopupBuyStarterPackCtrl>(false);
+    }
     _txtStarterPackTimeLeft.SetText(YmoUtils::FormatTimeDayHourOrHourMinuteOrMinuteSecond(std::max<int64_t>(left, 0)));
 }
 

@@ -6,6 +6,8 @@
 #include "BaseGame/IaaIap/ADsManager.h"
 #include "Engine/UI/Layout.h"
 #include "Features/Currency/CurrencyManager.h"
+#include "Features/Shop/PopupShopGoldCtrl.h"
+#include "GameUI/PopupController.h"
 #include "Gameplay/GameplayController.h"
 #include "Gameplay/GameplayManager.h"
 
@@ -77,8 +79,12 @@ void PopupBuyBoosterCtrl::UpdateBoosterStatus()
 void PopupBuyBoosterCtrl::BuyBooster()
 {
     if (!btnGoldActive.IsActiveSelf()) {
-        // Without the gold the disabled look already says why nothing is bought; the ad may still be taken.
-        DeviceManager::Instance()->PlaySound(AudioId::Error);
+        // The gold shop brings this offer back when it closes, unless the player has come by the booster meanwhile.
+        OpenPopup<PopupShopGoldCtrl>([index = _index] {
+            if (CurrencyManager::Instance()->GetNumbBooster(index) <= 0)
+                OpenPopup<PopupBuyBoosterCtrl>(index);
+        });
+        popupCtrl.CloseScale();
         return;
     }
 

@@ -5,8 +5,10 @@
 #include "BaseGame/IaaIap/ADsManager.h"
 #include "Engine/UI/Layout.h"
 #include "Features/Currency/CurrencyManager.h"
+#include "Features/Shop/PopupShopGoldCtrl.h"
 #include "GameUI/GameUIGameplayCtrl.h"
 #include "GameUI/HomeUI/GameUIHomeCtrl.h"
+#include "GameUI/PopupController.h"
 #include "Gameplay/GameplayManager.h"
 #include "Gameplay/Popup/BoosterPreChoice.h"
 
@@ -83,12 +85,19 @@ void PopupBuyBoosterPreCtrl::BuyBooster(int32_t value)
     ClosePopup();
 }
 
-// At home the shop tab sells gold. In a level there is no shop to go to: the disabled look of the button has said
-// why nothing is bought, and the popup stays for a cheaper choice.
+// At home the shop tab sells gold; in a level the gold shop does. Its close action carries only what it needs, since
+// this popup has gone by then: with the pre-booster still out of stock the offer comes back, else it is picked.
 void PopupBuyBoosterPreCtrl::GoToGold()
 {
     if (GameUIGameplayCtrl::Instance()->IsActive()) {
-        DeviceManager::Instance()->PlaySound(AudioId::Error);
+        OpenPopup<PopupShopGoldCtrl>([index = _index, callback = _closeCallback] {
+            if (CurrencyManager::Instance()->GetNumbBoosterPre(index) <= 0)
+                return static_cast<void>(OpenPopup<PopupBuyBoosterPreCtrl>(index, callback));
+            SetBoosterPrePicked(index, true);
+            if (callback)
+                callback();
+        });
+        popupCtrl.CloseScale();
         return;
     }
     GameUIHomeCtrl::Instance()->OpenTabShopGold();

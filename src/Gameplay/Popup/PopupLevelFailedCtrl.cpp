@@ -2,6 +2,7 @@
 
 #include "BaseGame/IaaIap/ADsManager.h"
 #include "Features/Currency/CurrencyManager.h"
+#include "Features/Shop/PopupBuyHeartCtrl.h"
 #include "GameUI/GameUIGameplayCtrl.h"
 #include "GameUI/PopupController.h"
 #include "Gameplay/GameplayController.h"
@@ -44,9 +45,8 @@ void PopupLevelFailedCtrl::RetryLevel()
     if (_mode != GameplayMode::Campaign) {
         OpenPopup<PopupLevelStartChallengeCtrl>(GameplayMode::ChallengeCrazy);
     } else if (CurrencyManager::Instance()->dataModel.heart <= 0) {
-        // The board stays until a level is started again.
-        ShowNoHeartToast();
-        return;
+        // The board stays until a level is started again; the failed popup comes back when the hearts' popup closes.
+        OpenPopup<PopupBuyHeartCtrl>([] { OpenPopup<PopupLevelFailedCtrl>(); });
     } else {
         GameUIGameplayCtrl::Instance()->PlayCampaign();
     }

@@ -2,6 +2,7 @@
 
 #include "Engine/UI/Layout.h"
 #include "Features/Currency/CurrencyManager.h"
+#include "Features/Shop/PopupBuyHeartCtrl.h"
 #include "GameUI/GameUIGameplayCtrl.h"
 #include "GameUI/HomeUI/GameUIHomeCtrl.h"
 #include "GameUI/PopupController.h"
@@ -78,7 +79,8 @@ void PopupLevelStartCtrl::PlayLevel()
     if (popupCtrl.OnAction())
         return;
     if (CurrencyManager::Instance()->dataModel.heart <= 0) {
-        ShowNoHeartToast();
+        OpenPopup<PopupBuyHeartCtrl>(ReopenAction());
+        popupCtrl.CloseScale();
         return;
     }
 

@@ -4,9 +4,11 @@
 #include "BaseGame/IaaIap/ADsManager.h"
 #include "Engine/UI/Layout.h"
 #include "Features/Currency/CurrencyManager.h"
+#include "Features/Shop/PopupShopGoldCtrl.h"
 #include "GameUI/PopupController.h"
 #include "Gameplay/GameplayController.h"
 #include "Gameplay/GameplayManager.h"
+#include "Tutorial/TutorialManager.h"
 
 namespace YmoGames::Mivora::inline Gameplay {
 
@@ -26,6 +28,19 @@ void PopupTimeOutCtrl::Open()
     txtADsLimit.SetText(limit < 0 ? "Free" : fmt::format("Free ({})", int64_t{limit} - used));
     btnADs.SetActive(limit < 0 || used < limit);
     RebuildLayout(menuBtnLayout);
+
+    const bool hasFailOffer =
+        TutorialManager::IsUnlocked(TutorialManager::Instance()->configModel.levelUnlockBoosterArea);
+    failOfferPack.SetVisible(hasFailOffer);
+    if (hasFailOffer) {
+        failOfferPack.InitUIPack();
+        failOfferPack.UpdateUIPack();
+        failOfferPack.onBuy = [this] {
+            if (!popupCtrl.OnAction())
+                BuyFailOfferPack();
+        };
+        txtFailOfferBonusTime.UpdateTextLanguage({fmt::format("<color=green>+{}s</color>", config.failOfferBonusTime)});
+    }
 
     OnTap("btnGold", [this] { KeepPlayingByGold(); });
     OnTap("btnADs", [this] { KeepPlayingByADs(); });
@@ -56,11 +71,21 @@ void PopupTimeOutCtrl::KeepPlayingByGold()
     popupCtrl.CloseScale();
 }
 
-// The gold shop is not in the game yet. Closing it would bring a fresh time-out popup with the same offers, which is
-// what the player gets at once meanwhile.
+// Closing the gold shop brings a fresh time-out popup with the same offers.
 void PopupTimeOutCtrl::OpenPopupShopGold()
 {
-    OpenPopup<PopupTimeOutCtrl>();
+    OpenPopup<PopupShopGoldCtrl>([] { OpenPopup<PopupTimeOutCtrl>(); });
+}
+
+// Until the pack is granted the popup stays; a pack that cannot be taken grants nothing and adds no time.
+void PopupTimeOutCtrl::BuyFailOfferPack()
+{
+    failOfferPack.BuyPackageWithCallback([this] {
+        DeviceManager::Instance()->PlaySound(AudioId::CardRegister);
+        GameplayController::Instance()->AddTimeKeepPlaying(GameplayManager::Instance()->configModel.failOfferBonusTime,
+                                                           true);
+        popupCtrl.CloseScale();
+    });
 }
 
 // The reward carries what it adds, since it may come after the popup has gone.

@@ -2,6 +2,7 @@
 
 #include "BaseGame/Common/Popup.h"
 #include "BaseGame/Localization/LocalizationTextItemUICtrl.h"
+#include "Features/Shop/ShopPackUICtrl.h"
 
 namespace YmoGames::Mivora::inline Gameplay {
 
@@ -18,12 +19,15 @@ public:
     Object& btnGoldActive = Bind("btnGoldActive");
     Object& btnADs = Bind("btnADs");
     Object& menuBtnLayout = Bind("menuBtnLayout");
+    ShopPackUICtrl& failOfferPack = Bind<ShopPackUICtrl>("failOfferPack");
+    LocalizationTextItemUICtrl& txtFailOfferBonusTime = Bind<LocalizationTextItemUICtrl>("txtFailOfferBonusTime");
 
     void Open();
     void UpdateUIGoldStatus();
     void KeepPlayingByGold();
     void KeepPlayingByADs();
     void Retreat();
+    void BuyFailOfferPack();
 
 private:
     void OnDestroy() override;

@@ -1,0 +1,64 @@
+#include "GameUI/HomeUI/GameUITabShopCtrl.h"
+
+#include "Engine/UI/Layout.h"
+#include "Features/Currency/CurrencyManager.h"
+#include "Features/Shop/PackCellTap.h"
+#include "Features/Shop/PopupBuyHeartCtrl.h"
+#include "Features/Shop/ShopManager.h"
+#include "GameUI/HomeUI/GameUIHomeCtrl.h"
+#include "GameUI/PopupController.h"
+
+namespace YmoGames::Mivora::inline GameUI {
+
+void GameUITabShopCtrl::OnCreate()
+{
+    _listShopPack = CellsBelow<ShopPackUICtrl>(GetObject());
+    _listGoldPack = CellsBelow<GoldPackUICtrl>(GetObject());
+    Bind<Button>("btnAddGold").onClick.Add(*this, [] { GameUIHomeCtrl::Instance()->OpenTabShopGold(); });
+    Bind<Button>("btnAddHeart").onClick.Add(*this, [this] { OpenPopupBuyHeart(); });
+}
+
+void GameUITabShopCtrl::InitUITab()
+{
+    for (ShopPackUICtrl* cell : _listShopPack)
+        cell->InitUIPack();
+    for (GoldPackUICtrl* cell : _listGoldPack)
+        cell->InitUIPack();
+    ShopManager::Instance()->AddCallbackBuyShopPack(*this, [this] { UpdateUIListShopPack(); });
+}
+
+void GameUITabShopCtrl::SetActive(bool shown)
+{
+    GetObject().SetActive(shown);
+}
+
+// The home screen slides the tab in by showing its root, which is when the counters and cells catch up.
+void GameUITabShopCtrl::OnActiveChanged(bool active)
+{
+    if (!active)
+        return;
+    popupStatus.UpdateGoldStatus();
+    popupStatus.UpdateHeartStatus();
+    popupStatus.UpdateTicketStatus();
+    UpdateUIListShopPack();
+}
+
+void GameUITabShopCtrl::UpdateUIListShopPack()
+{
+    if (!IsActive())
+        return;
+    for (ShopPackUICtrl* cell : _listShopPack)
+        cell->UpdateUIPack();
+    for (GoldPackUICtrl* cell : _listGoldPack)
+        cell->UpdateUIPack();
+    RebuildLayout(_listPackLayout);
+}
+
+void GameUITabShopCtrl::OpenPopupBuyHeart()
+{
+    const CurrencyManager& currency = *CurrencyManager::Instance();
+    if (currency.dataModel.heart < currency.GetHeartMaxStack())
+        OpenPopup<PopupBuyHeartCtrl>();
+}
+
+}
