@@ -1,0 +1,142 @@
+#include "Features/Shop/PopupBuyHeartCtrl.h"
+#include "Features/Shop/PopupShopGoldCtrl.h"
+#include "Features/Shop/ShopManager.h"
+#include "GameUI/HomeUI/GameUITabShopCtrl.h"
+#include "GameUI/PopupController.h"
+#include "Support/GameFixture.h"
+
+namespace YmoGames::Tests {
+
+namespace {
+
+class ShopScreenTest : public GameFixture {
+protected:
+    void SetUp() override { StartAtHome(); }
+
+    static ShopManager& Store() { return *ShopManager::Instance(); }
+
+    static void SetWallet(int64_t gold, int32_t hearts)
+    {
+        Wallet().dataModel.gold = gold;
+        Wallet().dataModel.heart = hearts;
+        Wallet().dataModel.heartRecoveryTime = Now();
+        Wallet().InvokeCallbackChangeGold();
+        Wallet().InvokeCallbackChangeHeart();
+    }
+
+    // The buy-heart popup, opened and settled, with a callback that counts its runs.
+    PopupBuyHeartCtrl& OpenHeartPopup()
+    {
+        PopupBuyHeartCtrl* popup = OpenPopup<PopupBuyHeartCtrl>([this] { ++closeRuns; });
+        Wait(0.6);
+        return *popup;
+    }
+
+    int closeRuns = 0;
+};
+
+}
+
+// What every shop screen asks before it shows or grants a pack.
+TEST_F(ShopScreenTest, APackIsOnOfferBelowItsLimitInItsAdStateAndWithinItsTime)
+{
+    ShopPackCfModel pack{.index = 0, .limit = 1, .existTime = 100};
+    EXPECT_TRUE(Store().IsPackOnOffer(pack));
+    driver->MoveClock(101);
+    EXPECT_FALSE(Store().IsPackOnOffer(pack)) << "a timed pack goes with its time, countdown or not";
+
+    pack.existTime = -1;
+    Store().dataModel.listShopPackStatus[0] = 1;
+    EXPECT_FALSE(Store().IsPackOnOffer(pack));
+    pack.limit = 0;
+    EXPECT_TRUE(Store().IsPackOnOffer(pack));
+
+    pack.adPack = pack.adShow = true;
+    Store().UnlockRemoveADs();
+    EXPECT_FALSE(Store().IsPackOnOffer(pack));
+    pack.adShow = false;
+    EXPECT_TRUE(Store().IsPackOnOffer(pack));
+}
+
+TEST_F(ShopScreenTest, APackAtItsLimitCannotBeTakenFromTheTabAndItsCellGoes)
+{
+    if (IsShown("btnCloseAd"))
+        driver->Tap("btnCloseAd");
+    Wait(1);
+    driver->Tap("btnTabShop");
+    Wait(1);
+    const ShopPackCfModel& vip = *Store().configModel.GetPackConfig(PackSku::vipbundle3);
+    ASSERT_EQ(vip.limit, 1);
+    const int64_t before = Wallet().dataModel.gold;
+
+    ShopPackUICtrl* cell = nullptr;
+    GameUITabShopCtrl::Instance()->GetObject().ForEach<ShopPackUICtrl>([&](ShopPackUICtrl& each) {
+        if (each.sku == PackSku::vipbundle3)
+            cell = &each;
+    });
+    ASSERT_TRUE(cell);
+    ASSERT_TRUE(GameUITabShopCtrl::Instance()->IsActive());
+    EXPECT_TRUE(cell->BuyPackageWithCallback({}));
+    Wait(3);
+    EXPECT_FALSE(cell->GetObject().IsActiveSelf());
+    EXPECT_FALSE(cell->BuyPackageWithCallback({}));
+    Wait(3);
+    EXPECT_EQ(Wallet().dataModel.gold, before + vip.listRewardItem[0].value);
+    EXPECT_EQ(Store().dataModel.listShopPackStatus[vip.index], 1);
+}
+
+TEST_F(ShopScreenTest, ARefillForGoldFillsTheStackAndClosesOnceWhenRecoveryAddsAHeartMeanwhile)
+{
+    SetWallet(800, 2);
+    OpenHeartPopup();
+    driver->Tap("btnGold");
+    EXPECT_EQ(Wallet().dataModel.gold, 100);
+    Wallet().ChangeHeart(1);
+    Wait(3);
+    EXPECT_EQ(Wallet().dataModel.heart, 5);
+    EXPECT_EQ(closeRuns, 1);
+    EXPECT_THAT(Popups(), Not(Contains("PopupBuyHeartCtrl")));
+}
+
+TEST_F(ShopScreenTest, GoldIsJudgedAtThePressAgainstTheShownPrice)
+{
+    SetWallet(700, 0);
+    OpenHeartPopup();
+    Wallet().ChangeGold(-1, CurrencyUsePos::tool_cheat);
+    Wallet().configModel.heartRefillPrice = 100;
+    driver->Tap("btnGold");
+    Wait(1);
+    EXPECT_EQ(Wallet().dataModel.gold, 699) << "nothing is paid";
+    EXPECT_EQ(Wallet().dataModel.heart, 0);
+    EXPECT_TRUE(GameUITabShopCtrl::Instance()->IsActive()) << "at home the shop tab sells gold";
+    EXPECT_EQ(closeRuns, 0);
+    EXPECT_THAT(Popups(), IsEmpty());
+}
+
+TEST_F(ShopScreenTest, AnAdGivesOneHeartAndThePopupStaysUntilTheStackIsFull)
+{
+    SetWallet(0, 3);
+    OpenHeartPopup();
+    driver->Tap("btnAd");
+    Wait(6);
+    if (IsShown("btnCloseAd"))
+        driver->Tap("btnCloseAd");
+    Wait(2);
+    EXPECT_EQ(Wallet().dataModel.heart, 4);
+    EXPECT_THAT(Popups(), Contains("PopupBuyHeartCtrl"));
+    EXPECT_EQ(closeRuns, 0);
+}
+
+TEST_F(ShopScreenTest, TheGoldShopRunsItsCloseActionOnceBeforeItGoes)
+{
+    int runs = 0;
+    OpenPopup<PopupShopGoldCtrl>([&runs] { ++runs; });
+    Wait(0.6);
+    driver->Tap("btnClose");
+    driver->Tap("btnClose");
+    Wait(1);
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(PopupShopGoldCtrl::Instance());
+}
+
+}
