@@ -159,8 +159,8 @@ TEST_F(HomeTest, TheGoldButtonScrollsTheShopToItsGoldPacks)
     driver->Tap("btnAddGold");
     Wait(0.3);
     EXPECT_EQ(Place("tabShop"), std::pair(0.f, true));
-    // The shop tab has no button of its own for gold, and its list is short: the list stands at its top.
-    EXPECT_EQ(Tab("tabShopView").Find("content")->position.y, 0);
+    // The packs come first; the list stands where the gold packs begin, well below its top.
+    EXPECT_LT(Tab("tabShopView").Find("content")->position.y, -1000);
 }
 
 TEST_F(HomeTest, LockedFeaturesSayWhenTheyOpenAndOpenOnTheirLevel)

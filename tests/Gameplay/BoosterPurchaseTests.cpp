@@ -46,6 +46,7 @@ protected:
 TEST_F(BoosterPurchaseTest, ThreeBoostersCostThreePricesAndWithoutTheGoldNothingIsTaken)
 {
     Config().boosterJumpPrice = 700;
+    Wallet().SetNumbBooster(BoosterIndex::Jump, -Wallet().GetNumbBooster(BoosterIndex::Jump));
     SetGold(2099);
     OpenBooster(BoosterIndex::Jump);
     EXPECT_EQ(TextOf("txtGoldPrice"), "2100");
@@ -56,7 +57,10 @@ TEST_F(BoosterPurchaseTest, ThreeBoostersCostThreePricesAndWithoutTheGoldNothing
     driver->Tap("btnGold");
     Wait(0.5);
     EXPECT_EQ(Wallet().dataModel.gold, 2099);
-    EXPECT_THAT(Popups(), ElementsAre("PopupBuyBoosterCtrl"));
+    EXPECT_THAT(Popups(), ElementsAre("PopupShopGoldCtrl")) << "short of gold, the player goes to the gold shop";
+    driver->Tap("btnClose");
+    Wait(0.5);
+    EXPECT_THAT(Popups(), ElementsAre("PopupBuyBoosterCtrl")) << "and comes back to the offer";
 
     SetGold(2100);
     EXPECT_TRUE(IsShown("btnGoldActive")) << "the gold listener follows the balance";
@@ -181,12 +185,27 @@ TEST_F(BoosterPurchaseTest, ShortOfGoldAtHomeThePlayerGoesToTheShopAndInALevelSt
     EXPECT_EQ(handedBack, 0) << "going for gold does not hand back";
 
     GameUIGameplayCtrl::Instance()->SetActive(true);
+    Wallet().SetNumbBoosterPre(BoosterPreIndex::X2Ticket, -Wallet().GetNumbBoosterPre(BoosterPreIndex::X2Ticket));
     OpenPopup<PopupBuyBoosterPreCtrl>(BoosterPreIndex::X2Ticket, [&] { ++handedBack; });
     Wait(0.3);
     driver->Tap("btnGoldX1");
     Wait(1);
-    EXPECT_THAT(Popups(), ElementsAre("PopupBuyBoosterPreCtrl"));
+    EXPECT_THAT(Popups(), ElementsAre("PopupShopGoldCtrl"));
     EXPECT_EQ(Wallet().dataModel.gold, 0);
+
+    // The gold shop's close action outlives the offer: still out of stock, the offer comes back with the same
+    // callback; with the pre-booster come by meanwhile, it is picked and the opener gets control back.
+    driver->Tap("btnClose");
+    Wait(1);
+    EXPECT_THAT(Popups(), ElementsAre("PopupBuyBoosterPreCtrl"));
+    driver->Tap("btnGoldX1");
+    Wait(1);
+    EXPECT_THAT(Popups(), ElementsAre("PopupShopGoldCtrl"));
+    Wallet().SetNumbBoosterPre(BoosterPreIndex::X2Ticket, 1);
+    driver->Tap("btnClose");
+    Wait(1);
+    EXPECT_THAT(Popups(), IsEmpty());
+    EXPECT_EQ(handedBack, 1);
 }
 
 }

@@ -149,7 +149,10 @@ TEST_F(LevelScreenPlayTest, WithoutTheGoldTheOffersComeBackAndGivingUpLosesTheLe
     Wait(1.7);
     driver->Tap("btnGold");
     Wait(0.6);
-    ASSERT_NE(Find<PopupTimeOutCtrl>(), nullptr);
+    EXPECT_THAT(Popups(), ElementsAre("PopupShopGoldCtrl"));
+    driver->Tap("btnClose");
+    Wait(0.6);
+    ASSERT_NE(Find<PopupTimeOutCtrl>(), nullptr) << "closing the gold shop brings the offers back";
     EXPECT_TRUE(Level().GameplayRunning());
     EXPECT_LE(Level().TimeLeft(), 0);
 
@@ -184,7 +187,8 @@ TEST_F(LevelScreenPlayTest, PlayStartsAnEarlyLevelOnlyWithAHeartAndLaterOnesThro
     Wait(1.5);
     Wallet().ChangeHeart(-Wallet().dataModel.heart);
     const int32_t startPopupLevel = TutorialManager::Instance()->configModel.levelUnlockWinStreak - 1;
-    for (const auto& [level, hearts, popups, plays] : {std::tuple{startPopupLevel - 1, 0, 0, false},
+    // Without a heart the hearts' popup opens.
+    for (const auto& [level, hearts, popups, plays] : {std::tuple{startPopupLevel - 1, 0, 1, false},
                                                        {startPopupLevel - 1, 1, 0, true},
                                                        {startPopupLevel, 0, 1, false}}) {
         Progress().SavePassLevel(level);

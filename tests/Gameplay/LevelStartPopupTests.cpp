@@ -179,11 +179,14 @@ TEST_F(LevelStartPopupTest, PlayStartsTheLevelWithAHeartAndCloseLeavesItsBoard)
     OpenAt(20);
     driver->Tap("btnPlay");
     Wait(0.5);
-    EXPECT_THAT(Popups(), ElementsAre("PopupLevelStartCtrl"));
+    EXPECT_THAT(Popups(), ElementsAre("PopupBuyHeartCtrl"));
     EXPECT_FALSE(Progress().dataModel.isPlayLevel);
-    EXPECT_THAT(TextOf("txtMsg"), HasSubstr("No hearts left"));
 
+    // Closing the hearts' popup leads back to the level.
     Wallet().ChangeHeart(hearts);
+    driver->Tap("btnClose");
+    Wait(0.6);
+    EXPECT_THAT(Popups(), ElementsAre("PopupLevelStartCtrl"));
     driver->Tap("btnPlay");
     Wait(1);
     EXPECT_THAT(Popups(), IsEmpty());
