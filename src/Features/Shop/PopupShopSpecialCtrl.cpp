@@ -69,7 +69,9 @@ void PopupShopSpecialCtrl::MoveViewToCurPack(int32_t itemIndex)
         return;
     const size_t last = _listPackUI.Size() - 1;
     const size_t target = itemIndex < 0 || static_cast<size_t>(itemIndex) > last ? last : itemIndex;
-    _packViewLayout.GlideTo(_packViewLayout.OffsetOf(_listPackUI[target].GetObject()), ScrollTime);
+    // The pack above the current one stays in sight, to show where the cycle has got to.
+    const float above = _listPackUI[0].GetObject().Get<Widget>()->Size().y;
+    _packViewLayout.GlideTo(_packViewLayout.OffsetOf(_listPackUI[target].GetObject()) - above, ScrollTime);
 }
 
 void PopupShopSpecialCtrl::ClosePopup()
