@@ -6,6 +6,9 @@
 #include "BaseGame/Localization/LocalizationTextLoadingUICtrl.h"
 #include "BaseGame/Localization/PopupLanguageCtrl.h"
 #include "BaseGame/Rewards/RewardScreen.h"
+#include "Features/AfkReward/PopupAfkRewardCtrl.h"
+#include "Features/Mailbox/PopupMailboxCtrl.h"
+#include "Features/Mailbox/PopupMailboxDetailCtrl.h"
 #include "Features/Profile/PopupProfileCtrl.h"
 #include "Features/Shop/PopupBuyHeartCtrl.h"
 #include "Features/Shop/PopupBuyRemoveADsPackCtrl.h"
@@ -73,6 +76,8 @@ void AddControllers(ObjectFactory& factory)
                            PopupBuyMiniPackCtrl, PopupBuySuperPackCtrl, PopupBuyVipPackCtrl, PopupShopGoldCtrl,
                            PopupShopSpecialCtrl, PopupBuyHeartCtrl>();
     factory.AddControllers<ShopPackUICtrl, GoldPackUICtrl, SpecialPackUICtrl>();
+    factory.AddControllers<PopupMailboxCtrl, MailboxItemUICtrl, PopupMailboxDetailCtrl>();
+    factory.AddControllers<PopupAfkRewardCtrl, AfkRewardItemUICtrl>();
     factory.AddControllers<GameUIHomeCtrl, GameUITabMapCtrl, GameUITabShopCtrl, FeatureButtonUICtrl>();
     factory.AddControllers<GameUITabSkinCtrl, SkinItemUICtrl, PopupUnlockSkinBuyGoldCtrl, PopupNewSkinCtrl,
                            PopupPreviewSkinCtrl>();

@@ -8,7 +8,9 @@
 #include "BaseGame/IaaIap/ADsManager.h"
 #include "BaseGame/Localization/LocalizationManager.h"
 #include "Cheat/CheatManager.h"
+#include "Features/AfkReward/AfkRewardManager.h"
 #include "Features/Currency/CurrencyManager.h"
+#include "Features/Mailbox/MailboxManager.h"
 #include "Features/Profile/ProfileManager.h"
 #include "Features/Shop/ShopManager.h"
 #include "Features/Skins/SkinManager.h"
@@ -52,13 +54,15 @@ void Game::CreateManagers()
 {
     Object& managers = runtime.scene.Root().CreateChild("managers");
     CreateAll<SaveDataManager, CloudSaveManager, GameManager, DeviceManager, LocalizationManager, ADsManager>(managers);
-    CreateAll<CheatManager, TutorialManager, ProfileManager, CurrencyManager, GameplayManager, ShopManager,
-              SkinManager>(managers);
+    CreateAll<CheatManager, TutorialManager, ProfileManager, CurrencyManager, GameplayManager, ShopManager, SkinManager,
+              MailboxManager, AfkRewardManager>(managers);
 
     RemoteConfigModel defaults;
     defaults.UpdateLocalRemoteConfig(GameManager::Instance()->configModel, ADsManager::Instance()->configModel,
                                      CurrencyManager::Instance()->configModel, GameplayManager::Instance()->configModel,
                                      TutorialManager::Instance()->configModel);
+    defaults.listConfigFeatureString.push_back(
+        {RemoteConfigKey::mailbox_config, WriteJson(MailboxManager::Instance()->configModel.ToJson()).Dump()});
     defaults.listConfigFeatureString.push_back(
         {RemoteConfigKey::skin_config, WriteJson(SkinManager::Instance()->configModel.ToJson()).Dump()});
     managers.CreateChild(ClassName<FirebaseManager>()).Add<FirebaseManager>(std::move(defaults));

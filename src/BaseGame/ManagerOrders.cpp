@@ -2,7 +2,9 @@
 
 #include "BaseGame/GameManager.h"
 #include "BaseGame/IaaIap/ADsManager.h"
+#include "Features/AfkReward/AfkRewardManager.h"
 #include "Features/Currency/CurrencyManager.h"
+#include "Features/Mailbox/MailboxManager.h"
 #include "Features/Profile/ProfileManager.h"
 #include "Features/Shop/ShopManager.h"
 #include "Features/Skins/SkinManager.h"
@@ -14,8 +16,9 @@ namespace YmoGames::Mivora::inline BaseGame::ManagerOrders {
 std::vector<CloudDataOwner*> DataOwners()
 {
     return {
-        TutorialManager::Instance(), ProfileManager::Instance(), CurrencyManager::Instance(),
-        GameplayManager::Instance(), ShopManager::Instance(),    SkinManager::Instance(),
+        TutorialManager::Instance(), ProfileManager::Instance(),   CurrencyManager::Instance(),
+        GameplayManager::Instance(), ShopManager::Instance(),      SkinManager::Instance(),
+        MailboxManager::Instance(),  AfkRewardManager::Instance(),
     };
 }
 
@@ -30,6 +33,7 @@ void StartLoops()
     CurrencyManager::Instance()->StartCheckHeartRecovery();
     GameplayManager::Instance()->StartCheckResetDataNewDay();
     ShopManager::Instance()->StartCheckResetDataNewDay();
+    AfkRewardManager::Instance()->StartResetDataNewDay();
 }
 
 void ReloadRemoteConfigs()
@@ -40,6 +44,7 @@ void ReloadRemoteConfigs()
     CurrencyManager::Instance()->ReloadRemoteConfig();
     GameplayManager::Instance()->ReloadRemoteConfig();
     SkinManager::Instance()->ReloadRemoteConfig();
+    MailboxManager::Instance()->ReloadRemoteConfig();
 }
 
 }

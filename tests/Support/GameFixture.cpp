@@ -1,5 +1,6 @@
 #include "Support/GameFixture.h"
 
+#include "BaseGame/IaaIap/ADsManager.h"
 #include "Drive/PopupCatalog.h"
 #include "Drive/Survey.h"
 #include "Engine/Templates/TemplateLibrary.h"
@@ -48,6 +49,23 @@ void GameFixture::StartAtHome()
 {
     WriteRecord("GameplayDbModel", R"({"levelSelected":4,"levelHighest":4})");
     Start();
+}
+
+void GameFixture::StartAtHomeAfterAd(int levelHighest)
+{
+    WriteRecord("GameplayDbModel", fmt::format(R"({{"levelSelected":{0},"levelHighest":{0}}})", levelHighest));
+    Start();
+    Wait(1);
+    if (ADsManager::Instance()->IsAdOpenAppShowing())
+        CloseAd();
+    Wait(0.6);
+}
+
+void GameFixture::CloseAd()
+{
+    Wait(3.1);
+    driver->Tap("btnCloseAd");
+    Wait(0.1);
 }
 
 void GameFixture::Quit()

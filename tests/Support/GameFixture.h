@@ -41,6 +41,10 @@ protected:
     void Start();
     // As a player past the intro levels, who lands on the home screen with nothing under way.
     void StartAtHome();
+    // As a player at that level, who has sat through the app-open ad, where there is one, and is on the home screen.
+    void StartAtHomeAfterAd(int levelHighest);
+    // Sits through a full-screen ad and closes it.
+    void CloseAd();
     void Quit();
     void Wait(double seconds) { driver->Wait(seconds); }
 

@@ -1,6 +1,11 @@
 #include "Drive/PopupCatalog.h"
 
 #include "BaseGame/Localization/PopupLanguageCtrl.h"
+#include "Engine/Core/Error.h"
+#include "Features/AfkReward/PopupAfkRewardCtrl.h"
+#include "Features/Mailbox/MailboxManager.h"
+#include "Features/Mailbox/PopupMailboxCtrl.h"
+#include "Features/Mailbox/PopupMailboxDetailCtrl.h"
 #include "Features/Profile/PopupProfileCtrl.h"
 #include "Features/Profile/ProfileManager.h"
 #include "Features/Shop/PopupBuyHeartCtrl.h"
@@ -74,6 +79,15 @@ void OpenSkinPopup()
         OpenPopup<T>(chairs.back());
 }
 
+// The newest mail, as its row opens it.
+void OpenMailDetail()
+{
+    const auto& mails = MailboxManager::Instance()->configModel.listMailVersion;
+    if (mails.empty())
+        throw YmoGames::Error("there is no mail to open");
+    OpenPopup<PopupMailboxDetailCtrl>(mails.back(), false);
+}
+
 void OpenRewardInfo()
 {
     PopupController& popups = *PopupController::Instance();
@@ -89,6 +103,9 @@ const std::map<std::string, std::function<void()>, std::less<>>& PopupCatalog()
         Plain<PopupLanguageCtrl>(),
         Plain<PopupNewVersionCtrl>(),
         Plain<PopupProfileCtrl>(),
+        With<PopupMailboxCtrl, false>(),
+        {ClassName<PopupMailboxDetailCtrl>(), OpenMailDetail},
+        Plain<PopupAfkRewardCtrl>(),
         Plain<PopupSaveDataCtrl>(),
         Plain<PopupUnlockRemoveADsCtrl>(),
         Plain<PopupBuyRemoveADsPackCtrl>(),

@@ -4,6 +4,7 @@
 #include "BaseGame/IaaIap/ADsCfModel.h"
 #include "BaseGame/Models/GameCfModel.h"
 #include "Features/Currency/CurrencyCfModel.h"
+#include "Features/Mailbox/MailboxCfModel.h"
 #include "Features/Skins/SkinCfModel.h"
 #include "Gameplay/Models/GameplayCfModel.h"
 #include "Tutorial/TutorialCfModel.h"
@@ -22,6 +23,9 @@ int main(int argc, char** argv)
         const Assets assets(Assets::DefaultRoot());
         RemoteConfigModel defaults;
         defaults.UpdateLocalRemoteConfig(LoadConfig<GameCfModel>(assets, "game"), {}, {}, {}, {});
+        defaults.listConfigFeatureString.push_back(
+            {RemoteConfigKey::mailbox_config,
+             WriteJson(LoadConfig<MailboxCfModel>(assets, "mailbox").ToJson()).Dump()});
         defaults.listConfigFeatureString.push_back(
             {RemoteConfigKey::skin_config, WriteJson(LoadConfig<SkinCfModel>(assets, "skins").ToJson()).Dump()});
         const std::string exported = defaults.ExportToJson();

@@ -316,6 +316,9 @@ NAMED_ENUM(LocalizationTextLanguageIndex,
     HS_ButtonGetLabel,
     HS_TagTakenLabel,
     HS_NextHeartLabel,
+    HP_Mailbox_Empty,
+    HP_AfkReward_FreeLabel,
+    HP_AfkReward_LadderLabel,
 );
 // clang-format on
 

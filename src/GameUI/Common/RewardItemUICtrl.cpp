@@ -44,6 +44,9 @@ void RewardItemUICtrl::SetData(const RewardItemDbModel& rwItem)
     const RewardItemCfModel* look = GameManager::Instance()->configModel.GetRewardItemConfig(rwItem.type);
     const SkinItemCfModel* skin = SkinOf(rwItem);
     _imgIcon->SetVisible(look || skin);
+    // The cell takes the colour of its kind, where the template gives it a frame.
+    if (_imgFrame && look)
+        _imgFrame->SetPicture(look->frame);
     if (skin)
         _imgIcon->SetPicture(skin->iconRw);
     else if (look)

@@ -18,6 +18,8 @@ public:
     const RewardItemDbModel& Item() const { return _rwItem; }
 
 private:
+    // The cell itself, in the shared template.
+    Image* _imgFrame = GetObject().Get<Image>();
     Image* _imgIcon = BindOptional<Image>("imgIcon");
     Text& _txtValue = Bind<Text>("txtValue");
     RewardItemDbModel _rwItem;

@@ -50,6 +50,8 @@ private:
     void UpdateSpecialPackStatus();
     void UpdateSpecialPackTime();
     void UpdateMailboxStatus();
+    void UpdateAfkRewardStatus();
+    void UpdateAfkRewardTimer();
     void UpdateFeatureLocks();
     void UpdateEventSpinStatus();
 

@@ -1,5 +1,10 @@
 // The map tab's pack offers and feature buttons.
 #include "BaseGame/Common/LocalClock.h"
+#include "BaseGame/Localization/LocalizationManager.h"
+#include "Features/AfkReward/AfkRewardManager.h"
+#include "Features/AfkReward/PopupAfkRewardCtrl.h"
+#include "Features/Mailbox/MailboxManager.h"
+#include "Features/Mailbox/PopupMailboxCtrl.h"
 #include "Features/Shop/PopupBuyShopPackCtrl.h"
 #include "Features/Shop/PopupBuyStarterPackCtrl.h"
 #include "Features/Shop/PopupShopSpecialCtrl.h"
@@ -21,7 +26,7 @@ void GameUITabMapCtrl::InitUIFeature()
     _btnSpecialPack.Init(&Cf::levelUnlockShopSpecial, [] { OpenPopup<PopupShopSpecialCtrl>(false); });
     _btnDailyQuest.Init(&Cf::levelUnlockDailyQuest);
     _btnRoulette.Init(&Cf::levelUnlockRouletteSpin);
-    _btnAfkReward.Init(&Cf::levelUnlockAfkReward);
+    _btnAfkReward.Init(&Cf::levelUnlockAfkReward, [] { OpenPopup<PopupAfkRewardCtrl>(); });
     _btnRanking.Init(&Cf::levelUnlockBadgeLeague);
     _btnLevelRace.Init(&Cf::levelUnlockLevelRace);
     _btnChallenge.Init(&Cf::levelUnlockChallenge);
@@ -35,7 +40,12 @@ void GameUITabMapCtrl::InitUIFeature()
     progress.AddCallbackChangeLevelData(*this, [this] { UpdateSpecialPackStatus(); });
     shop.AddCallbackBuyShopPack(*this, [this] { UpdateSpecialPackStatus(); });
     shop.AddCallbackTimerPack(*this, [this] { UpdateSpecialPackTime(); });
-    UpdateMailboxStatus();
+    _iconMailbox.Get<Button>()->onClick.Add(*this, [] { OpenPopup<PopupMailboxCtrl>(false); });
+    MailboxManager::Instance()->AddCallbackMailbox(*this, [this] { UpdateMailboxStatus(); });
+    AfkRewardManager& afk = *AfkRewardManager::Instance();
+    progress.AddCallbackChangeLevelData(*this, [this] { UpdateAfkRewardStatus(); });
+    afk.AddCallbackAfkReward(*this, [this] { UpdateAfkRewardStatus(); });
+    afk.AddCallbackTime(*this, [this] { UpdateAfkRewardTimer(); });
     progress.AddCallbackChangeLevelData(*this, [this] { UpdateFeatureLocks(); });
     progress.AddCallbackChangeLevelData(*this, [this] { UpdateEventSpinStatus(); });
 }
@@ -48,6 +58,8 @@ void GameUITabMapCtrl::UpdateUIFeatureActive()
     UpdateSpecialPackStatus();
     UpdateSpecialPackTime();
     UpdateMailboxStatus();
+    UpdateAfkRewardStatus();
+    UpdateAfkRewardTimer();
     UpdateFeatureLocks();
     UpdateEventSpinStatus();
 }
@@ -104,12 +116,33 @@ void GameUITabMapCtrl::UpdateSpecialPackTime()
     _btnSpecialPack.txtLabel.SetText(YmoUtils::FormatTimeDayHourOrHourMinuteOrMinuteSecond(left));
 }
 
+// The mailbox shows itself only while a mail waits to be opened.
 void GameUITabMapCtrl::UpdateMailboxStatus()
 {
     if (!IsActive())
         return;
-    _iconMailbox.SetActive(false);
-    _notifyMailbox.SetActive(false);
+    const bool hasNews = MailboxManager::Instance()->notifyMailbox;
+    _iconMailbox.SetActive(hasNews);
+    _notifyMailbox.SetActive(hasNews);
+}
+
+void GameUITabMapCtrl::UpdateAfkRewardStatus()
+{
+    if (!IsActive())
+        return;
+    const bool unlocked = _btnAfkReward.UpdateLock();
+    _btnAfkReward.notify.SetActive(unlocked && AfkRewardManager::Instance()->notifyAfkReward);
+}
+
+// Until the free treat is back, the button counts down to it.
+void GameUITabMapCtrl::UpdateAfkRewardTimer()
+{
+    if (!IsActive() || !_btnAfkReward.IsUnlocked())
+        return;
+    const int64_t left = AfkRewardManager::Instance()->dataModel.afkRewardTime - Now();
+    _btnAfkReward.txtLabel.SetText(
+        left > 0 ? YmoUtils::FormatHeartTimeStatus(left)
+                 : LocalizationManager::Instance()->GetTextByLanguage(TextKey::HM_TagHappyRewardLabel));
 }
 
 // Until their features report news, open buttons show their icon and name alone.
@@ -117,8 +150,7 @@ void GameUITabMapCtrl::UpdateFeatureLocks()
 {
     if (!IsActive())
         return;
-    for (FeatureButtonUICtrl* button :
-         {&_btnDailyQuest, &_btnRoulette, &_btnAfkReward, &_btnRanking, &_btnLevelRace, &_btnChallenge})
+    for (FeatureButtonUICtrl* button : {&_btnDailyQuest, &_btnRoulette, &_btnRanking, &_btnLevelRace, &_btnChallenge})
         button->UpdateLock();
     _sliderSpinBonusCounter.SetActive(false);
     _objBattlePass.SetActive(false);
