@@ -2,15 +2,25 @@
 #include "Engine/Core/Error.h"
 #include "Gameplay/LevelDesign/LevelFiles.h"
 #include "Levels/LevelAudit.h"
+#include "Levels/LevelForge.h"
+#include "Levels/LevelReport.h"
 #include "Levels/LevelSolver.h"
 
 #include <fmt/format.h>
+
+#include <charconv>
 
 namespace YmoGames::Mivora::Levels {
 
 namespace {
 
 constexpr size_t SolverBudget = 4'000'000;
+
+bool TakeNumber(std::string_view text, auto& value)
+{
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} && end == text.data() + text.size();
+}
 
 void PrintAudits(const std::filesystem::path& levelsRoot, const std::filesystem::path& solutionsRoot)
 {
@@ -29,6 +39,11 @@ void PrintAudits(const std::filesystem::path& levelsRoot, const std::filesystem:
         throw Error("{} holds no levels", levelsRoot.string());
     if (faulty > 0)
         throw Error("{} of {} levels have faults", faulty, audits.size());
+    const std::vector<std::string> broken = CheckRules(levelsRoot, solutionsRoot, RulesFrom);
+    for (const std::string& fault : broken)
+        fmt::print("rule: {}\n", fault);
+    if (!broken.empty())
+        throw Error("{} rules are broken", broken.size());
 }
 
 void PrintSolution(const std::filesystem::path& path)
@@ -62,14 +77,39 @@ int main(int argc, char** argv)
     using namespace YmoGames::Mivora;
 
     CommandLine commandLine("mivora-levels", "[LEVEL.json]",
-                            "Checks every level and replays its solution; given a level, prints a shortest solution.");
+                            "Checks every level, its solution and the rules of the whole set; given a level, prints a "
+                            "shortest solution. --generate makes levels, --report draws the set.");
     std::filesystem::path levelsRoot = std::filesystem::path(MIVORA_SOURCE_DIR) / "assets/levels";
     std::filesystem::path solutionsRoot = std::filesystem::path(MIVORA_SOURCE_DIR) / "tests/solutions";
+    std::filesystem::path reportDir;
+    bool generate = false;
+    Levels::ForgeRange range;
     commandLine.AddOption("--levels", "DIR", "where the level files are",
                           [&](std::string_view path) { return !(levelsRoot = path).empty(); });
     commandLine.AddOption("--solutions", "DIR", "where their solutions are",
                           [&](std::string_view path) { return !(solutionsRoot = path).empty(); });
+    commandLine.AddFlag("--generate", "makes the levels of the range and the challenge levels, with solutions",
+                        generate);
+    commandLine.AddOption("--seed", "N", "the seed of --generate; the same seed makes the same levels",
+                          [&](std::string_view text) { return Levels::TakeNumber(text, range.seed); });
+    commandLine.AddOption("--from", "N", "the first campaign level that --generate makes (21)",
+                          [&](std::string_view text) { return Levels::TakeNumber(text, range.firstCampaign); });
+    commandLine.AddOption("--to", "N", "the last campaign level that --generate makes (600)",
+                          [&](std::string_view text) { return Levels::TakeNumber(text, range.lastCampaign); });
+    commandLine.AddOption("--challenges", "N", "how many challenge levels --generate makes (10)",
+                          [&](std::string_view text) { return Levels::TakeNumber(text, range.challenges); });
+    commandLine.AddOption("--jobs", "N", "threads for --generate (8)", [&](std::string_view text) {
+        return Levels::TakeNumber(text, range.jobs) && range.jobs > 0;
+    });
+    commandLine.AddOption("--report", "DIR", "draws a chart of moves against level number and a contact sheet there",
+                          [&](std::string_view path) { return !(reportDir = path).empty(); });
     return commandLine.Run({argv, argv + argc}, [&] {
+        if (generate)
+            Levels::ForgeAll(range, levelsRoot, solutionsRoot);
+        if (!reportDir.empty())
+            Levels::WriteReport(levelsRoot, solutionsRoot, reportDir);
+        if (generate || !reportDir.empty())
+            return;
         if (commandLine.Operand().empty())
             Levels::PrintAudits(levelsRoot, solutionsRoot);
         else
