@@ -145,7 +145,7 @@ void WriteChart(const LevelSet& set, const std::filesystem::path& path)
             fmt::format(R"(<text x="{:.1f}" y="{:.1f}" font-size="14" text-anchor="middle" fill="#4A2B2B">{}</text>)",
                         px(static_cast<float>(std::max(level, 1))), ChartHeight - ChartMargin + 22, level);
     svg += fmt::format(
-        R"(<text x="{}" y="30" font-size="20" fill="#4A2B2B">Moves of each stored solution: normal green, hard orange, hardest purple, challenges as rings; the line is the median of 21 normal levels</text>)",
+        R"(<text x="{}" y="30" font-size="20" fill="#4A2B2B">Moves of each stored solution: normal green, hard orange, hardest purple, challenges as rings; the line is the median of the normal levels within 30</text>)",
         ChartMargin);
     for (const LevelFacts& f : set.campaign)
         svg +=
@@ -154,7 +154,8 @@ void WriteChart(const LevelSet& set, const std::filesystem::path& path)
     for (const LevelFacts& f : set.challenges)
         svg += fmt::format(R"(<circle cx="{:.1f}" cy="{:.1f}" r="5" fill="none" stroke="#D6334B" stroke-width="2"/>)",
                            px(static_cast<float>(f.beside)), py(static_cast<float>(f.Moves())));
-    std::string line;
+    // The running median, drawn a segment at a time.
+    std::optional<std::pair<float, float>> last;
     for (size_t i = 0; i < set.campaign.size(); ++i) {
         std::vector<int32_t> around;
         for (size_t j = i > 30 ? i - 30 : 0; j < std::min(set.campaign.size(), i + 31); ++j)
@@ -163,11 +164,51 @@ void WriteChart(const LevelSet& set, const std::filesystem::path& path)
         if (around.empty())
             continue;
         std::ranges::nth_element(around, around.begin() + static_cast<std::ptrdiff_t>(around.size() / 2));
-        line += fmt::format("{}{:.1f},{:.1f}", line.empty() ? "" : " ", px(static_cast<float>(set.campaign[i].number)),
-                            py(static_cast<float>(around[around.size() / 2])));
+        const std::pair point{px(static_cast<float>(set.campaign[i].number)),
+                              py(static_cast<float>(around[around.size() / 2]))};
+        if (last)
+            svg += fmt::format(
+                R"(<line x1="{:.1f}" y1="{:.1f}" x2="{:.1f}" y2="{:.1f}" stroke="#2B1B4E" stroke-width="2.5"/>)",
+                last->first, last->second, point.first, point.second);
+        last = point;
     }
-    svg += fmt::format(R"(<polyline points="{}" fill="none" stroke="#2B1B4E" stroke-width="2.5"/>)", line);
     std::ofstream(path) << svg << "</svg>\n";
+}
+
+float MedianOf(std::vector<int32_t> values)
+{
+    if (values.empty())
+        return 0;
+    std::ranges::sort(values);
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? static_cast<float>(values[middle])
+                                  : static_cast<float>(values[middle - 1] + values[middle]) / 2;
+}
+
+// A table a hundred levels a row: the median moves of each difficulty, the most, and how many have a knot and a
+// release.
+void PrintSummary(const LevelSet& set)
+{
+    fmt::print("levels     normal  hard  hardest  most  knot and release\n");
+    for (int32_t hundred = 0; hundred * 100 < std::ssize(set.campaign); ++hundred) {
+        std::array<std::vector<int32_t>, 3> moves;
+        int32_t most = 0;
+        int32_t rhythm = 0;
+        int32_t count = 0;
+        for (const LevelFacts& f : set.campaign) {
+            if ((f.number - 1) / 100 != hundred)
+                continue;
+            moves[static_cast<size_t>(f.level.difficultLevel)].push_back(f.Moves());
+            most = std::max(most, f.Moves());
+            rhythm += f.HasKnot() && f.HasRelease() ? 1 : 0;
+            ++count;
+        }
+        fmt::print("{:3} to {:3} {:6.1f} {:5.1f} {:8.1f} {:5} {:8}/{}\n", hundred * 100 + 1, hundred * 100 + count,
+                   MedianOf(moves[0]), MedianOf(moves[1]), MedianOf(moves[2]), most, rhythm, count);
+    }
+    for (const LevelFacts& f : set.challenges)
+        fmt::print("challenge {:2}-{} beside level {:3}: {:2} moves, {}\n", f.challenge, f.subLevel, f.beside,
+                   f.Moves(), NameOf(f.level.difficultLevel));
 }
 
 }
@@ -249,6 +290,7 @@ void WriteReport(const std::filesystem::path& levelsRoot, const std::filesystem:
         challenges.push_back(&f);
     if (!challenges.empty())
         WriteSheet(challenges, reportDir / "sheet-challenges.svg");
+    PrintSummary(set);
     fmt::print(stderr, "{} levels drawn in {}\n", set.campaign.size() + set.challenges.size(), reportDir.string());
 }
 
