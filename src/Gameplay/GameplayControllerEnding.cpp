@@ -4,6 +4,7 @@
 #include "Engine/Runtime.h"
 #include "Engine/Tween/Tweens.h"
 #include "Features/Currency/CurrencyManager.h"
+#include "Features/Shop/ShopManager.h"
 #include "GameUI/GameUIController.h"
 #include "GameUI/GameUIGameplayCtrl.h"
 #include "GameUI/PopupController.h"
@@ -26,6 +27,9 @@ constexpr float WinCameraTime = 1;
 constexpr float WinStepTime = 1;
 constexpr float WinSongTime = 1.5f;
 constexpr float NextSubLevelTime = 2;
+// Where a banner takes the foot of the window, the win view looks further down the hall, so that the seats in the
+// last rows stay clear of the booster buttons: a step down along the view's own up, which is turned 40 degrees.
+constexpr Vec3 WinBannerStep{0, -1.15f, -0.96f};
 
 enum class EndPopup { TimeOut, CampaignComplete, ChallengeComplete, Failed };
 
@@ -149,14 +153,16 @@ void GameplayController::BookCampaignWin()
 }
 
 // The camera rises to take in the screen while the curtains open, and the fireworks go off one after the other. The
-// win view is placed from the stage, which stands at the far edge of the board whatever the board's size.
+// win view is placed from the stage, which stands at the far edge of the board whatever the board's size, and steps
+// like the play view when a banner is shown.
 Routine GameplayController::IEWinEffects()
 {
     _gameplayRunning = false;
     CinemaInGameCtrl* cinema = cinemaObj.Get();
     const Vec3 stage = cinema ? cinema->mainObj.WorldPosition() : Vec3(0);
     Object& camera = mainCamera.GetObject();
-    MoveTo(camera, stage + camWinPos.position, WinCameraTime);
+    const bool hasBanner = !ShopManager::Instance()->dataModel.removeAd;
+    MoveTo(camera, stage + camWinPos.position + (hasBanner ? WinBannerStep : Vec3(0)), WinCameraTime);
     RotateTo(camera, camWinPos.rotation, WinCameraTime);
     MoveLocalTo(camSizeRef, {_levelConfig->camWinSize, 0, 0}, WinCameraTime).OnUpdate([this] {
         mainCamera.orthographicSize = camSizeRef.position.x;

@@ -1,3 +1,4 @@
+#include "Features/Shop/ShopManager.h"
 #include "Gameplay/Element/CinemaInGameCtrl.h"
 #include "Gameplay/LevelRunTests.h"
 
@@ -5,7 +6,25 @@ namespace YmoGames::Tests {
 
 namespace {
 
-class LevelEndTest : public LevelRunTest {};
+class LevelEndTest : public LevelRunTest {
+protected:
+    // The edges of a visible widget, in pixels from the top of the window.
+    float TopOf(std::string_view name) { return Edge(name, false); }
+    float BottomOf(std::string_view name) { return Edge(name, true); }
+
+private:
+    float Edge(std::string_view name, bool bottom)
+    {
+        const Json dump = driver->Dump();
+        for (const Json& widget : dump["widgets"].ItemsOrNone()) {
+            if (widget["name"].TextOr("") == name)
+                return static_cast<float>(widget["y"].AsNumber().value_or(0)
+                                          + (bottom ? widget["h"].AsNumber().value_or(0) : 0));
+        }
+        ADD_FAILURE() << name << " is not shown";
+        return 0;
+    }
+};
 
 }
 
@@ -29,10 +48,12 @@ TEST_F(LevelEndTest, AWinIsBookedOnceWithItsStreakPointAndThenCelebrated)
     EXPECT_FALSE(progress.isPlayLevel);
     EXPECT_FALSE(Level().GameplayRunning());
 
-    // The win view is placed from the stage at the far edge of the board.
+    // The win view looks at the stage from the far edge of the board, a little further down beside the banner.
     Wait(1.2);
     const Vec3 stage = Level().cinemaObj->mainObj.WorldPosition();
-    EXPECT_THAT(Level().mainCamera.GetObject().WorldPosition(), IsNear(stage + Level().camWinPos.position, 0.01f));
+    const Vec3 camera = Level().mainCamera.GetObject().WorldPosition();
+    EXPECT_NEAR(camera.x, stage.x + Level().camWinPos.position.x, 0.01f);
+    EXPECT_LT(camera.z, stage.z + Level().camWinPos.position.z);
     Wait(3.5);
     EXPECT_EQ(std::ranges::count(audio.played, "SoundFirework"), 2);
     EXPECT_THAT(audio.played, Contains("SoundWin"));
@@ -57,6 +78,26 @@ TEST_F(LevelEndTest, ALossTakesAHeartAndTheStreak)
     CloseAd();
     Wait(1);
     EXPECT_THAT(Popups(), IsEmpty());
+}
+
+// Beside the banner the win view keeps the screen below the top bar and every row of a deep board above the boosters.
+TEST_F(LevelEndTest, TheWinViewShowsTheScreenAndTheLastRowClearOfTheControls)
+{
+    StartAtHome();
+    ASSERT_FALSE(ShopManager::Instance()->dataModel.removeAd);
+    Play(Board(5, 6, {{2, 0, ObjectType::Red}}, {{0, ObjectType::Red}}));
+    for (int i = 0; i < 20 && Level().GameplayRunning(); ++i)
+        Wait(0.25);
+    ASSERT_FALSE(Level().GameplayRunning());
+    Wait(1.5);
+
+    const float buttonsTop = TopOf("boosterTime");
+    for (int32_t cell = 25; cell < 30; ++cell) {
+        const Vec3 front =
+            Level().listMapPos[static_cast<size_t>(cell)]->GetObject().WorldPosition() + Vec3(0, 0, -0.5f);
+        EXPECT_LT(ScreenPoint(front).y, buttonsTop) << cell;
+    }
+    EXPECT_GT(ScreenPoint(Level().cinemaObj->mainObj.WorldPosition()).y, BottomOf("btnPause"));
 }
 
 }
