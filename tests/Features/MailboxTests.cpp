@@ -135,7 +135,7 @@ TEST_F(MailboxTest, MailsAreOpenedAndClaimedByPointerAndTheBadgeGoesOut)
     TapAndSettle("iconMailbox");
     EXPECT_THAT(Popups(), ElementsAre("PopupMailboxCtrl"));
     EXPECT_THAT(Rows(), ElementsAre("btnMail2", "btnMail0", "btnMail1"));
-    EXPECT_EQ(TextOf("btnMail2"), "Version 1.2 is here!");
+    EXPECT_EQ(TextOf("txtMailTitle"), "Version 1.2 is here!");
     EXPECT_EQ(Marks("iconNewMail"), 2);
     EXPECT_EQ(Marks("iconReadMail"), 1);
 
