@@ -1,5 +1,7 @@
 #include "Features/Shop/PopupBuyHeartCtrl.h"
+#include "Features/Shop/PopupBuyStarterPackCtrl.h"
 #include "Features/Shop/PopupShopGoldCtrl.h"
+#include "Features/Shop/PopupShopSpecialCtrl.h"
 #include "Features/Shop/ShopManager.h"
 #include "GameUI/HomeUI/GameUITabShopCtrl.h"
 #include "GameUI/PopupController.h"
@@ -137,6 +139,52 @@ TEST_F(ShopScreenTest, TheGoldShopRunsItsCloseActionOnceBeforeItGoes)
     Wait(1);
     EXPECT_EQ(runs, 1);
     EXPECT_FALSE(PopupShopGoldCtrl::Instance());
+}
+
+// Only the first pack not yet taken acts; taking it moves the highlight down, and the last leaves none lit.
+TEST_F(ShopScreenTest, SpecialPacksAreTakenStrictlyFromTheTop)
+{
+    OpenPopup<PopupShopSpecialCtrl>(false);
+    Wait(1);
+    std::vector<SpecialPackUICtrl*> cells;
+    PopupShopSpecialCtrl::Instance()->GetObject().ForEach<SpecialPackUICtrl>(
+        [&cells](SpecialPackUICtrl& cell) { cells.push_back(&cell); });
+    ASSERT_EQ(cells.size(), Store().configModel.listSpecialPack.size());
+    EXPECT_TRUE(Store().notifySpecialPack);
+
+    cells[2]->BuyFreePackage();
+    EXPECT_THAT(Store().dataModel.listSpecialPackStatus, Not(Contains(true)));
+    cells[0]->BuyFreePackage();
+    EXPECT_TRUE(cells[1]->IsHighlighted());
+    EXPECT_TRUE(Store().notifySpecialPack) << "the ad pack is next";
+
+    cells[1]->BuyADPackage();
+    Wait(4);
+    if (IsShown("btnCloseAd"))
+        driver->Tap("btnCloseAd");
+    Wait(1);
+    EXPECT_TRUE(Store().dataModel.listSpecialPackStatus[1]) << "granted as the ad's reward arrives";
+    EXPECT_FALSE(Store().notifySpecialPack) << "plain packs remain";
+    for (size_t i = 2; i < cells.size(); ++i)
+        cells[i]->BuyFreePackage();
+    EXPECT_FALSE(Store().HasSpecialPackNotDone());
+    EXPECT_TRUE(std::ranges::none_of(cells, &SpecialPackUICtrl::IsHighlighted));
+}
+
+TEST_F(ShopScreenTest, TheStarterPackHasItsLastChanceOnceItsTimeIsOut)
+{
+    const ShopPackCfModel& starter = *Store().configModel.GetPackConfig(PackSku::starterpack3);
+    driver->MoveClock(starter.existTime + 10);
+    Wait(1.1);
+    EXPECT_FALSE(Store().StaterPackIsExisted());
+    OpenPopup<PopupBuyStarterPackCtrl>(false);
+    Wait(0.6);
+    EXPECT_THAT(TextOf("txtTimeLeft"), HasSubstr("Last chance"));
+    const int64_t gold = Wallet().dataModel.gold;
+    driver->Tap("btnBuy");
+    Wait(3);
+    EXPECT_EQ(Wallet().dataModel.gold, gold + starter.listRewardItem[0].value);
+    EXPECT_EQ(Store().dataModel.listShopPackStatus[starter.index], 1);
 }
 
 }

@@ -2,7 +2,7 @@
 
 #include "BaseGame/Device/DeviceManager.h"
 #include "Engine/UI/Layout.h"
-#include "Features/Shop/PackCellTap.h"
+#include "Features/Shop/PackCells.h"
 #include "Features/Shop/ShopManager.h"
 
 namespace YmoGames::Mivora::inline Shop {

@@ -25,6 +25,12 @@ bool IsHeartFull()
 
 }
 
+void PopupBuyHeartCtrl::OpenWhileShort()
+{
+    if (!IsHeartFull())
+        OpenPopup<PopupBuyHeartCtrl>();
+}
+
 void PopupBuyHeartCtrl::OnCreate()
 {
     OnTap("btnAd", [this] { GetHeartByADs(); });

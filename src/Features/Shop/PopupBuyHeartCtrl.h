@@ -10,6 +10,9 @@ class PopupBuyHeartCtrl final : public Popup {
 public:
     using Popup::Popup;
 
+    // For the heart counters of the home screen: only a player below the heart cap is offered hearts.
+    static void OpenWhileShort();
+
     // The callback runs once, as the popup closes by itself or by its close button.
     void Open(Action closeCallback = {});
     void UpdateUIHeartStatus();

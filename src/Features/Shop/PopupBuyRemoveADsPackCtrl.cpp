@@ -1,8 +1,7 @@
 #include "Features/Shop/PopupBuyRemoveADsPackCtrl.h"
 
-#include "BaseGame/Device/DeviceManager.h"
-#include "BaseGame/GameManager.h"
 #include "BaseGame/IaaIap/ADsManager.h"
+#include "Features/Shop/PackCells.h"
 #include "Features/Shop/ShopManager.h"
 
 namespace YmoGames::Mivora::inline Shop {
@@ -22,10 +21,7 @@ void PopupBuyRemoveADsPackCtrl::Open()
 // The pack's items hold the removal of ads, which the grant carries out and confirms.
 void PopupBuyRemoveADsPackCtrl::BuyPackage()
 {
-    if (_packConfig && ShopManager::Instance()->BuyShopPack(_packConfig->index)) {
-        DeviceManager::Instance()->PlaySound(AudioId::CardRegister);
-        GameManager::Instance()->ClaimItem(_packConfig->listRewardItem, CurrencyUsePos::in_app_purchase);
-    }
+    TakeShopPack(_packConfig);
     popupCtrl.CloseScale();
 }
 

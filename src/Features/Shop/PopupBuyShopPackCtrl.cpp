@@ -1,6 +1,6 @@
 #include "Features/Shop/PopupBuyShopPackCtrl.h"
 
-#include "Features/Shop/PackCellTap.h"
+#include "Features/Shop/PackCells.h"
 
 namespace YmoGames::Mivora::inline Shop {
 

@@ -1,9 +1,8 @@
 #include "Features/Shop/PopupBuyStarterPackCtrl.h"
 
 #include "BaseGame/Common/Utililities/YmoUtils.h"
-#include "BaseGame/Device/DeviceManager.h"
-#include "BaseGame/GameManager.h"
 #include "Engine/UI/Layout.h"
+#include "Features/Shop/PackCells.h"
 #include "Features/Shop/ShopManager.h"
 #include "GameUI/GameUIController.h"
 
@@ -39,10 +38,7 @@ void PopupBuyStarterPackCtrl::UpdateTimeLeft()
 // The start chain does not go on after a taking.
 void PopupBuyStarterPackCtrl::BuyPackage()
 {
-    if (_packConfig && ShopManager::Instance()->BuyShopPack(_packConfig->index)) {
-        DeviceManager::Instance()->PlaySound(AudioId::CardRegister);
-        GameManager::Instance()->ClaimItem(_packConfig->listRewardItem, CurrencyUsePos::in_app_purchase);
-    }
+    TakeShopPack(_packConfig);
     popupCtrl.CloseScale();
 }
 

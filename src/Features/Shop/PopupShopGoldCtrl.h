@@ -4,7 +4,7 @@
 #include "BaseGame/Common/PopupStatusCtrl.h"
 #include "BaseGame/Common/Singleton.h"
 #include "Features/Shop/GoldPackUICtrl.h"
-#include "Features/Shop/PackCellTap.h"
+#include "Features/Shop/PackCells.h"
 #include "Features/Shop/ShopPackUICtrl.h"
 
 namespace YmoGames::Mivora::inline Shop {

@@ -2,11 +2,9 @@
 
 #include "BaseGame/Common/LocalClock.h"
 #include "BaseGame/Common/Utililities/YmoUtils.h"
-#include "BaseGame/Device/DeviceManager.h"
-#include "BaseGame/GameManager.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Layout.h"
-#include "Features/Shop/PackCellTap.h"
+#include "Features/Shop/PackCells.h"
 #include "Features/Shop/ShopManager.h"
 
 namespace YmoGames::Mivora::inline Shop {
@@ -72,10 +70,8 @@ void ShopPackUICtrl::UpdateTimeLeft()
 
 bool ShopPackUICtrl::BuyPackageWithCallback(const Action& callback)
 {
-    if (!_packConfig || !ShopManager::Instance()->BuyShopPack(_packConfig->index))
+    if (!TakeShopPack(_packConfig))
         return false;
-    DeviceManager::Instance()->PlaySound(AudioId::CardRegister);
-    GameManager::Instance()->ClaimItem(_packConfig->listRewardItem, CurrencyUsePos::in_app_purchase);
     if (callback)
         callback();
     return true;

@@ -4,7 +4,7 @@
 #include "BaseGame/GameManager.h"
 #include "BaseGame/IaaIap/ADsManager.h"
 #include "Engine/UI/Layout.h"
-#include "Features/Shop/PackCellTap.h"
+#include "Features/Shop/PackCells.h"
 #include "Features/Shop/ShopManager.h"
 
 namespace YmoGames::Mivora::inline Shop {

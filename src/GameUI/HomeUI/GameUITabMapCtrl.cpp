@@ -1,6 +1,5 @@
 #include "GameUI/HomeUI/GameUITabMapCtrl.h"
 
-#include "Features/Currency/CurrencyManager.h"
 #include "Features/Profile/PopupProfileCtrl.h"
 #include "Features/Profile/ProfileManager.h"
 #include "Features/Shop/PopupBuyHeartCtrl.h"
@@ -17,7 +16,7 @@ void GameUITabMapCtrl::OnCreate()
 {
     Bind<Button>("btnAvatar").onClick.Add(*this, [] { OpenPopup<PopupProfileCtrl>(); });
     Bind<Button>("btnAddGold").onClick.Add(*this, [] { GameUIHomeCtrl::Instance()->OpenTabShopGold(); });
-    Bind<Button>("btnAddHeart").onClick.Add(*this, [] { OpenPopupBuyHeart(); });
+    Bind<Button>("btnAddHeart").onClick.Add(*this, [] { PopupBuyHeartCtrl::OpenWhileShort(); });
     Bind<Button>("iconRemoveADsPack").onClick.Add(*this, [] {
         PopupController::Instance()->OpenPopupBuyRemoveADsPack();
     });
@@ -95,13 +94,6 @@ void GameUITabMapCtrl::UpdateBtnPlayLevel()
         face.SetActive(index == static_cast<size_t>(difficulty));
         face.Find("txtPlayLevel")->Get<LocalizationTextItemUICtrl>()->UpdateTextLanguage({std::to_string(level + 1)});
     }
-}
-
-void GameUITabMapCtrl::OpenPopupBuyHeart()
-{
-    const CurrencyManager& currency = *CurrencyManager::Instance();
-    if (currency.dataModel.heart < currency.GetHeartMaxStack())
-        OpenPopup<PopupBuyHeartCtrl>();
 }
 
 }

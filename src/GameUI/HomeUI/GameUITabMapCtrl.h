@@ -61,7 +61,6 @@ private:
     void ShowCinemaView(int32_t index);
     void UpdateCinemaName();
     void OpenCinemaBuild();
-    static void OpenPopupBuyHeart();
 
     Image& _imgAvatar = Bind<Image>("imgAvatar");
     Object& _notifySetting = Bind("notifySetting");

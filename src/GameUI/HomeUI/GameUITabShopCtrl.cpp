@@ -1,12 +1,10 @@
 #include "GameUI/HomeUI/GameUITabShopCtrl.h"
 
 #include "Engine/UI/Layout.h"
-#include "Features/Currency/CurrencyManager.h"
-#include "Features/Shop/PackCellTap.h"
+#include "Features/Shop/PackCells.h"
 #include "Features/Shop/PopupBuyHeartCtrl.h"
 #include "Features/Shop/ShopManager.h"
 #include "GameUI/HomeUI/GameUIHomeCtrl.h"
-#include "GameUI/PopupController.h"
 
 namespace YmoGames::Mivora::inline GameUI {
 
@@ -56,9 +54,7 @@ void GameUITabShopCtrl::UpdateUIListShopPack()
 
 void GameUITabShopCtrl::OpenPopupBuyHeart()
 {
-    const CurrencyManager& currency = *CurrencyManager::Instance();
-    if (currency.dataModel.heart < currency.GetHeartMaxStack())
-        OpenPopup<PopupBuyHeartCtrl>();
+    PopupBuyHeartCtrl::OpenWhileShort();
 }
 
 }

@@ -1,6 +1,9 @@
-#include "Features/Shop/PackCellTap.h"
+#include "Features/Shop/PackCells.h"
 
 #include "BaseGame/Common/PopupBaseCtrl.h"
+#include "BaseGame/Device/DeviceManager.h"
+#include "BaseGame/GameManager.h"
+#include "Features/Shop/ShopManager.h"
 
 namespace YmoGames::Mivora::inline Shop {
 
@@ -15,6 +18,15 @@ bool IsPopupAnimating(const Object& cell)
     return false;
 }
 
+}
+
+bool TakeShopPack(const ShopPackCfModel* pack)
+{
+    if (!pack || !ShopManager::Instance()->BuyShopPack(pack->index))
+        return false;
+    DeviceManager::Instance()->PlaySound(AudioId::CardRegister);
+    GameManager::Instance()->ClaimItem(pack->listRewardItem, CurrencyUsePos::in_app_purchase);
+    return true;
 }
 
 void OnPackTap(Component& cell, Button& button, Action action)
