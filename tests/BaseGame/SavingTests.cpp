@@ -48,6 +48,8 @@ TEST_F(SavingTest, SavedAndCloudRecordsHaveExactlyTheirMembersInOrder)
          "removeAd listShopPackStatus listGoldPackStatus specialPackStartTime listSpecialPackStatus dayNow weekNow "
          "monthNow yearNow createdTime numbInterShow numbRewardShow numbIAPDone",
          "ra sp gp spt sps d w m y ct nis nrs nia"},
+        {"Mailbox", "listMailVersionStatus", "mvs"},
+        {"AfkReward", "year dayOfYear afkRewardTime afkRewardADsIndex", "y dy rt rai"},
     };
     for (const auto& [name, saved, cloud] : records) {
         EXPECT_EQ(MemberNames(ReadRecord(name + "DbModel")), saved);
