@@ -58,18 +58,21 @@ TEST_F(GameFixture, TheShippedGameOwnsAndWearsTheFirstSkinOfEachKind)
     Start();
     const SkinManager& skins = *SkinManager::Instance();
     const SkinDbModel& record = skins.dataModel;
-    EXPECT_THAT(record.listSkinCinemaStatus, ElementsAre(true));
-    EXPECT_THAT(record.listSkinChairStatus, ElementsAre(true));
-    EXPECT_THAT(record.listSkinGroundStatus, ElementsAre(true));
-    EXPECT_THAT(record.listSkinHumanStatus, ElementsAre(true));
-    EXPECT_EQ(record.cinemaBuildIndex, -1) << "there is no stage to build yet";
+    const auto onlyTheFirst = [](size_t count) {
+        std::vector<bool> owned(count, false);
+        owned[0] = true;
+        return owned;
+    };
+    EXPECT_EQ(record.listSkinCinemaStatus, onlyTheFirst(12));
+    EXPECT_EQ(record.listSkinChairStatus, onlyTheFirst(6));
+    EXPECT_EQ(record.listSkinGroundStatus, onlyTheFirst(6));
+    EXPECT_EQ(record.listSkinHumanStatus, onlyTheFirst(6));
+    EXPECT_EQ(record.cinemaBuildIndex, 1) << "the first cinema to build follows the one that stands";
+    EXPECT_THAT(record.cinemaBuildProgress, ElementsAre(0, 0, 0, 0));
     EXPECT_EQ(skins.EquippedCinema().cinema, "ClassicCinema");
     EXPECT_EQ(skins.EquippedGround().mapPos, "ClassicMapPos");
     EXPECT_EQ(skins.EquippedHuman().userPrefab, "ClassicPerson");
     EXPECT_EQ(ReadRecord("SkinDbModel")["skinChairSelected"], Json(0));
-
-    SkinManager::Instance()->ResetData();
-    EXPECT_EQ(record.cinemaBuildIndex, -1) << "a reset names no stage that the configuration lacks";
 }
 
 TEST_F(SkinTest, AFirstRunOwnsTheFreeSkinsBuildsTheSecondStageAndLightsOnlyTheStageBadge)
@@ -192,7 +195,7 @@ TEST_F(SkinTest, EquippingClearsTheNewTagAndABadgeResetTellsOnlyItsKind)
     EXPECT_FALSE(Record().notifyNewSkinChair);
     EXPECT_EQ(chairs, 4);
     EXPECT_EQ(humans, 1);
-    EXPECT_EQ(Skins().EquippedChair().index, 0) << "the test's configuration keeps one set of chair templates";
+    EXPECT_EQ(Skins().EquippedChair().seat2Prefab, "DeckSeat2") << "the board is dressed in the equipped chairs";
 }
 
 TEST_F(SkinTest, LoadingRepairsTheRecordAndSavesOnlyWhatItChanged)
@@ -319,8 +322,8 @@ TEST_F(SkinTest, TheConfigurationIsCheckedAndTheSeatTemplateGoesByWidthFirst)
     EXPECT_EQ(config.Check(templates), R"(listSkinGroundInGame[0].cashier names no template: "NoSuchBooth")");
     config.listSkinGroundInGame[0].cashier = "ClassicCashier";
     config.listSkinHumanInGame.clear();
-    EXPECT_EQ(config.Check(templates), "listSkinHumanInGame has 0 entries for 1 skins");
-    config.listSkinCinemaConfig.push_back(SkinOf(1, SkinUnlockType::Build, {1, 2}));
+    EXPECT_EQ(config.Check(templates), "listSkinHumanInGame has 0 entries for 6 skins");
+    config.listSkinCinemaConfig[1].listBuildPrice = {1, 2};
     EXPECT_EQ(config.Check(templates), "listSkinCinemaConfig[1] is built in 2 steps, not 4");
 
     const ChairGameplayModel chairs = Shipped().listSkinChairInGame[0];

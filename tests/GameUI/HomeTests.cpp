@@ -136,9 +136,9 @@ TEST_F(HomeTest, TheSkinTabAndTheCinemaBuildStayLockedUntilTheirLevel)
     Wait(2);
     driver->Tap("cinemaIcon");
     Wait(0.2);
-    // No cinema is left to build, and the one shown is owned.
-    EXPECT_EQ(TextOf("txtMsg"), "Unlocked!");
-    EXPECT_EQ(TextOf("txtCinemaName"), "Corner Cinema");
+    // The cinema under construction is shown, but cannot be built before its level.
+    EXPECT_EQ(TextOf("txtMsg"), "Building unlocks at level 8");
+    EXPECT_EQ(TextOf("txtCinemaName"), "Starlight Drive-In");
 
     // A new player's first cinema is news as soon as the tab opens, and stays so until it is looked at.
     Progress().SavePassLevel(7);

@@ -168,6 +168,10 @@ void MeasureBoard(const BoardRun& run)
     Write(folder / "data/SFGuest_GameplayDbModel.json",
           fmt::format(R"({{"levelSelected":{0},"levelHighest":{0}}})", BenchLevel));
     Write(folder / "data/SFGuest_ShopDbModel.json", run.banner ? "{}" : R"({"removeAd":true})");
+    Write(folder / "data/SFGuest_SkinDbModel.json",
+          fmt::format(R"({{"skinCinemaSelected":{0},"skinChairSelected":{0},"skinGroundSelected":{0},)"
+                      R"("skinHumanSelected":{0}}})",
+                      run.skin));
 
     Assets assets(Assets::DefaultRoot());
     Platform::DiskFileStore files;

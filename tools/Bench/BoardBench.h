@@ -14,6 +14,8 @@ struct BoardRun {
     bool small = false;
     // The picture shows a block held up between two cells.
     bool lift = false;
+    // The skin of each kind that the board is dressed in.
+    int32_t skin = 0;
     std::string picture;
 };
 

@@ -104,6 +104,14 @@ int main(int argc, char** argv)
                               boardRun.size = {*width, *height};
                               return true;
                           });
+    commandLine.AddOption("--skin", "N", "with --board: dress the board in skin N of every kind (default: 0)",
+                          [&](std::string_view value) {
+                              const auto skin = YmoGames::ParseNumber<int32_t>(value);
+                              if (!skin || *skin < 0)
+                                  return false;
+                              boardRun.skin = *skin;
+                              return true;
+                          });
     commandLine.AddFlag("--search", "time the way-finding of people on open boards instead", search);
     commandLine.AddOption("--shot", "FILE.png", "save the last frame",
                           [&](std::string_view path) { return !(picture = path).empty(); });
