@@ -3,6 +3,8 @@
 #include "Features/Shop/PopupShopGoldCtrl.h"
 #include "Features/Shop/PopupShopSpecialCtrl.h"
 #include "Features/Shop/ShopManager.h"
+#include "GameUI/GameUIGameplayCtrl.h"
+#include "GameUI/HomeUI/GameUIHomeCtrl.h"
 #include "GameUI/HomeUI/GameUITabShopCtrl.h"
 #include "GameUI/PopupController.h"
 #include "Support/GameFixture.h"
@@ -113,6 +115,28 @@ TEST_F(ShopScreenTest, GoldIsJudgedAtThePressAgainstTheShownPrice)
     EXPECT_TRUE(GameUITabShopCtrl::Instance()->IsActive()) << "at home the shop tab sells gold";
     EXPECT_EQ(closeRuns, 0);
     EXPECT_THAT(Popups(), IsEmpty());
+}
+
+TEST_F(ShopScreenTest, InALevelTheGoldShopStandsBetweenAndTheHeartsOfferComesBackWithItsCallback)
+{
+    Wait(3);
+    SetWallet(100, 0);
+    GameUIGameplayCtrl::Instance()->SetActive(true);
+    GameUIHomeCtrl::Instance()->SetActive(false);
+    OpenHeartPopup();
+    EXPECT_THAT(Popups(), ElementsAre("PopupBuyHeartCtrl"));
+    EXPECT_FALSE(GameUIHomeCtrl::Instance()->IsActive());
+    driver->Tap("btnGold");
+    Wait(0.6);
+    EXPECT_THAT(Popups(), ElementsAre("PopupShopGoldCtrl"));
+    EXPECT_EQ(closeRuns, 0);
+    driver->Tap("btnClose");
+    Wait(0.6);
+    EXPECT_THAT(Popups(), ElementsAre("PopupBuyHeartCtrl"));
+    driver->Tap("btnClose");
+    Wait(0.6);
+    EXPECT_EQ(closeRuns, 1) << "the first popup's callback, carried over";
+    EXPECT_EQ(Wallet().dataModel.gold, 100);
 }
 
 TEST_F(ShopScreenTest, AnAdGivesOneHeartAndThePopupStaysUntilTheStackIsFull)
