@@ -9,6 +9,8 @@ AfkRewardManager::AfkRewardManager(Object& object)
     : FeatureManager(object)
     , configModel(LoadConfig<AfkRewardCfModel>(GetRuntime().assets, "afkreward"))
 {
+    if (configModel.afkRewardTimer < 1)
+        throw Error("config/afkreward.json brings the free treat back after {} seconds", configModel.afkRewardTimer);
     for (size_t place = 0; place < configModel.listAfkRewardADsItem.size(); ++place) {
         if (configModel.listAfkRewardADsItem[place].index != static_cast<int32_t>(place))
             throw Error("config/afkreward.json gives step {} the index {}", place,
