@@ -81,7 +81,7 @@ void AddControllers(ObjectFactory& factory)
     factory.AddControllers<GameUIHomeCtrl, GameUITabMapCtrl, GameUITabShopCtrl, FeatureButtonUICtrl>();
     factory.AddControllers<GameUITabSkinCtrl, SkinItemUICtrl, PopupUnlockSkinBuyGoldCtrl, PopupNewSkinCtrl,
                            PopupPreviewSkinCtrl>();
-    factory.AddControllers<CinemaItemBuildCtrl, CinemaListObjBuild, PopupCinemaBuildCtrl>();
+    factory.AddControllers<CinemaItemBuildCtrl, PopupCinemaBuildCtrl>();
     factory.AddControllers<TutorialController, TutorialOverlay>();
     factory.AddControllers<GameUIGameplayCtrl, BoosterButtonUICtrl>();
     factory.AddControllers<PopupTimeOutCtrl, PopupPauseGameCtrl, PopupConfirmRetreatCtrl>();

@@ -108,7 +108,7 @@ NAMED_ENUM(LocalizationTextLanguageIndex,
     HC_ToastUnlockBuildAtLevel,
     HC_ToastCompleteLevelToEarnMoreTicket,
     HC_TagEquippedLabel,
-    HC_TagTicketsLeftLabel,
+    HC_BuildButton,
 
     HC_StageName0 = 3500,
     HC_StageName1,

@@ -2,6 +2,8 @@
 
 #include "BaseGame/Device/DeviceManager.h"
 #include "BaseGame/Localization/LocalizationManager.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Runtime.h"
 
 namespace YmoGames::Mivora::inline Skin {
 
@@ -11,27 +13,44 @@ constexpr float CompleteStepTime = 1;
 
 }
 
+// The parts are found by their names, numbered from 0: objBuild, objMesh with the material, listAnim, ancPosTxt,
+// dstPosTicket and vfxBuildComplete. A part rises to where its label stands.
 void CinemaItemBuildCtrl::OnCreate()
 {
+    Object& view = GetObject();
     for (size_t step = 0;; ++step) {
-        Object* part = GetObject().Find(fmt::format("listObjBuild{}", step));
-        if (!part)
+        Object* part = view.Find(fmt::format("objBuild{}", step));
+        Object* mesh = view.Find(fmt::format("objMesh{}", step));
+        if (!part || !mesh || !mesh->Get<Material>())
             break;
-        _listObjBuild.push_back(part->Get<CinemaListObjBuild>());
+        CinemaListObjBuild build{.objBuild = part,
+                                 .material = mesh->Get<Material>(),
+                                 .vfxBuildComplete = view.Find(fmt::format("vfxBuildComplete{}", step)),
+                                 .ancPosTxt = view.Find(fmt::format("ancPosTxt{}", step)),
+                                 .dstPosTicket = view.Find(fmt::format("dstPosTicket{}", step))};
+        if (Object* anim = view.Find(fmt::format("listAnim{}", step)))
+            build.anim = anim->Get<Animator>();
+        if (build.ancPosTxt)
+            build.maxFill = build.ancPosTxt->position.y;
+        _listObjBuild.push_back(build);
     }
+    _vfxBuildCompleteAll = view.Find("vfxBuildCompleteAll");
 }
 
 void CinemaItemBuildCtrl::OnDestroy()
 {
     if (_callbackBuildIndex >= 0 && SkinManager::Instance())
         SkinManager::Instance()->RemoveCallbackSkinCinema(_callbackBuildIndex);
+    if (Object* label = _txtBuildProgressObj.Get())
+        label->SetActive(false);
 }
 
-void CinemaItemBuildCtrl::Init(const SkinItemCfModel& skinConfig)
+void CinemaItemBuildCtrl::Init(const SkinItemCfModel& skinConfig, Object* labelObj, Text* label)
 {
     _skinConfig = skinConfig;
     skinIndex = skinConfig.index;
-    _vfxBuildCompleteAll.SetActive(false);
+    _txtBuildProgressObj = labelObj;
+    _txtBuildProgress = label;
     TurnOffVfx();
     _callbackBuildIndex = SkinManager::Instance()->AddCallbackSkinCinema(*this, [this] { UpdateState(); });
 }
@@ -61,27 +80,27 @@ void CinemaItemBuildCtrl::UpdateState()
 
 void CinemaItemBuildCtrl::ShowWhole()
 {
-    for (CinemaListObjBuild* part : _listObjBuild) {
-        part->GetObject().SetActive(true);
-        part->objGhost.SetActive(false);
-        part->ShowWhole();
-        part->vfxBuildComplete.SetActive(false);
+    for (const CinemaListObjBuild& part : _listObjBuild) {
+        part.objBuild->SetActive(true);
+        part.SetFill(Material::Filled);
+        part.Unlock();
+        if (part.vfxBuildComplete)
+            part.vfxBuildComplete->SetActive(false);
     }
-    _txtBuildProgressObj.SetActive(false);
+    _showsLabel = false;
 }
 
 // Only the outline of the first part, to say what is to come.
 void CinemaItemBuildCtrl::ShowLocked()
 {
     for (size_t step = 0; step < _listObjBuild.size(); ++step) {
-        CinemaListObjBuild& part = *_listObjBuild[step];
-        part.GetObject().SetActive(step == 0);
-        part.objGhost.SetActive(true);
-        part.SetFillRatio(0);
-        part.objBuild.fillAmount = 0;
-        part.vfxBuildComplete.SetActive(false);
+        const CinemaListObjBuild& part = _listObjBuild[step];
+        part.objBuild->SetActive(step == 0);
+        part.SetFill(Material::Unfilled);
+        if (part.vfxBuildComplete)
+            part.vfxBuildComplete->SetActive(false);
     }
-    _txtBuildProgressObj.SetActive(false);
+    _showsLabel = false;
 }
 
 // The paid parts and the one under construction show; the label stands at the latter with what its step still needs.
@@ -92,25 +111,24 @@ void CinemaItemBuildCtrl::UpdateBuildProgress()
     const std::vector<int32_t>& prices = _skinConfig.listBuildPrice;
     _curBuildObj = 0;
     for (size_t step = 0; step < _listObjBuild.size(); ++step) {
-        CinemaListObjBuild& part = *_listObjBuild[step];
+        const CinemaListObjBuild& part = _listObjBuild[step];
         const int32_t price = step < prices.size() ? prices[step] : 0;
         const int32_t paid = step < record.cinemaBuildProgress.size() ? record.cinemaBuildProgress[step] : 0;
         const bool isBegun = static_cast<int32_t>(step) <= _curBuildObj;
-        part.GetObject().SetActive(isBegun);
-        part.objGhost.SetActive(isBegun);
-        if (isBegun && static_cast<int32_t>(step) == _curBuildObj) {
-            _txtBuildProgressObj.SetWorldPosition(part.ancPosTxt.WorldPosition());
-            _txtBuildProgress.SetText(fmt::format("{}", std::max(price - paid, 0)));
-        }
+        part.objBuild->SetActive(isBegun);
+        if (isBegun && static_cast<int32_t>(step) == _curBuildObj && _txtBuildProgress)
+            _txtBuildProgress->SetText(fmt::format("{}", std::max(price - paid, 0)));
         const float ratio = price > 0 ? static_cast<float>(paid) / static_cast<float>(price) : 1.f;
         part.SetFillRatio(ratio);
         if (ratio >= 1) {
             ++_curBuildObj;
-            part.objGhost.SetActive(false);
+            part.SetFill(Material::Filled);
             if (step < _oldProgress.size() && _oldProgress[step] < price) {
                 DeviceManager::Instance()->PlaySound(AudioId::SoundFirework);
                 DeviceManager::Instance()->PlaySound(AudioId::UnlockItem);
-                part.vfxBuildComplete.SetActive(true);
+                if (part.vfxBuildComplete)
+                    part.vfxBuildComplete->SetActive(true);
+                part.Unlock();
             }
         }
         if (step < _oldProgress.size())
@@ -118,7 +136,23 @@ void CinemaItemBuildCtrl::UpdateBuildProgress()
         else
             _oldProgress.push_back(paid);
     }
-    _txtBuildProgressObj.SetActive(_curBuildObj < std::ssize(_listObjBuild));
+    _showsLabel = _curBuildObj < std::ssize(_listObjBuild);
+}
+
+// The label is the map's, on the canvas; it follows the part under construction as the camera sees it.
+void CinemaItemBuildCtrl::OnUpdate(float /*deltaTime*/)
+{
+    Object* label = _txtBuildProgressObj.Get();
+    if (!label)
+        return;
+    const Camera* camera = Camera::Main(GetRuntime().scene);
+    const bool isShown = _showsLabel && camera && _curBuildObj < std::ssize(_listObjBuild)
+                      && _listObjBuild[static_cast<size_t>(_curBuildObj)].ancPosTxt;
+    label->SetActive(isShown);
+    if (!isShown)
+        return;
+    const Vec3 anchor = _listObjBuild[static_cast<size_t>(_curBuildObj)].ancPosTxt->WorldPosition();
+    label->SetWorldPosition(Vec3(GetRuntime().canvas.ToCanvas(camera->WorldToScreenPoint(anchor)), 0));
 }
 
 std::string CinemaItemBuildCtrl::GetName() const
@@ -132,9 +166,12 @@ std::string CinemaItemBuildCtrl::GetName() const
 
 void CinemaItemBuildCtrl::TurnOffVfx()
 {
-    for (CinemaListObjBuild* part : _listObjBuild)
-        part->vfxBuildComplete.SetActive(false);
-    _vfxBuildCompleteAll.SetActive(false);
+    for (const CinemaListObjBuild& part : _listObjBuild) {
+        if (part.vfxBuildComplete)
+            part.vfxBuildComplete->SetActive(false);
+    }
+    if (_vfxBuildCompleteAll)
+        _vfxBuildCompleteAll->SetActive(false);
 }
 
 void CinemaItemBuildCtrl::BuildComplete()
@@ -150,15 +187,20 @@ Routine CinemaItemBuildCtrl::IEBuildComplete()
     _callbackBuildIndex = -1;
     ShowWhole();
     co_await WaitSeconds(CompleteStepTime);
-    for (CinemaListObjBuild* part : _listObjBuild)
-        part->vfxBuildComplete.SetActive(false);
+    for (const CinemaListObjBuild& part : _listObjBuild) {
+        if (part.vfxBuildComplete)
+            part.vfxBuildComplete->SetActive(false);
+    }
     co_await WaitEndOfFrame();
     DeviceManager::Instance()->PlaySound(AudioId::SoundFirework);
-    for (CinemaListObjBuild* part : _listObjBuild)
-        part->vfxBuildComplete.SetActive(true);
+    for (const CinemaListObjBuild& part : _listObjBuild) {
+        if (part.vfxBuildComplete)
+            part.vfxBuildComplete->SetActive(true);
+    }
     co_await WaitSeconds(CompleteStepTime);
     DeviceManager::Instance()->PlaySound(AudioId::SoundFirework);
-    _vfxBuildCompleteAll.SetActive(true);
+    if (_vfxBuildCompleteAll)
+        _vfxBuildCompleteAll->SetActive(true);
 }
 
 Vec3 CinemaItemBuildCtrl::GetCurBuildPos() const
@@ -168,9 +210,9 @@ Vec3 CinemaItemBuildCtrl::GetCurBuildPos() const
 
 Vec3 CinemaItemBuildCtrl::GetBuildPos(int32_t step) const
 {
-    if (step < 0 || step >= std::ssize(_listObjBuild))
+    if (step < 0 || step >= std::ssize(_listObjBuild) || !_listObjBuild[static_cast<size_t>(step)].dstPosTicket)
         return GetObject().WorldPosition();
-    return _listObjBuild[static_cast<size_t>(step)]->dstPosTicket.WorldPosition();
+    return _listObjBuild[static_cast<size_t>(step)].dstPosTicket->WorldPosition();
 }
 
 }

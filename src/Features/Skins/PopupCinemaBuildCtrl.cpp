@@ -1,6 +1,7 @@
 #include "Features/Skins/PopupCinemaBuildCtrl.h"
 
 #include "BaseGame/Device/DeviceManager.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Runtime.h"
 #include "Engine/Tween/Tweens.h"
 #include "Features/Currency/CurrencyManager.h"
@@ -153,7 +154,12 @@ void PopupCinemaBuildCtrl::DropTicket(int32_t step, Action onLanding)
     const Vec3 from = _initPosTicket0.WorldPosition();
     const float x = GetRuntime().cosmeticRandom.Range(from.x, _initPosTicket1.WorldPosition().x);
     drop->SetWorldPosition({x, from.y, from.z});
-    const Vec3 to = _cinemaBuildCtrl ? _cinemaBuildCtrl->GetBuildPos(step) : from;
+    // The part is in the world; the drop flies to where the camera sees it.
+    const Camera* camera = Camera::Main(GetRuntime().scene);
+    const Vec3 to =
+        _cinemaBuildCtrl && camera
+            ? Vec3(GetRuntime().canvas.ToCanvas(camera->WorldToScreenPoint(_cinemaBuildCtrl->GetBuildPos(step))), 0)
+            : from;
     ScaleTo(*drop, DropLandingScale, DropFlightTime);
     MoveTo(*drop, to, DropFlightTime).OnComplete([this, drop, onLanding = std::move(onLanding)] {
         onLanding();

@@ -4,6 +4,7 @@
 #include "Engine/Tween/Tweens.h"
 #include "Features/Skins/PopupCinemaBuildCtrl.h"
 #include "Features/Skins/SkinManager.h"
+#include "GameUI/HomeUI/GameUIHomeCtrl.h"
 #include "GameUI/HomeUI/GameUITabMapCtrl.h"
 #include "GameUI/PopupController.h"
 #include "GameUI/ToastController.h"
@@ -56,7 +57,8 @@ void GameUITabMapCtrl::SlideCinema(int32_t index, float towards)
     UpdateCinemaName();
 }
 
-// A cinema without a build view of its own shows the house's picture.
+// A cinema without a build view of its own shows the house's picture. The views are models, in the world beneath the
+// screens, filmed by a camera of their own while the map is shown.
 void GameUITabMapCtrl::ShowCinemaView(int32_t index)
 {
     if (CinemaItemBuildCtrl* old = _curCinemaBuild.Get())
@@ -67,12 +69,44 @@ void GameUITabMapCtrl::ShowCinemaView(int32_t index)
     const SkinItemCfModel* config = skins.configModel.GetSkinCinemaConfig(index);
     const bool hasView = config && index < std::ssize(views) && !views[static_cast<size_t>(index)].empty();
     _cinemaPicture.SetActive(!hasView);
+    _cinemaFrame.SetActive(!hasView);
+    _txtBuildProgressObj.SetActive(false);
     if (!hasView)
-        return;
-    Object& view = GetRuntime().factory.Instantiate(views[static_cast<size_t>(index)], _cinemaBuildArea);
-    auto* ctrl = view.Get<CinemaItemBuildCtrl>();
-    ctrl->Init(*config);
+        return SetActiveCinemaBuild(IsActive());
+    if (!_cinemaStudio) {
+        Object& studio = GetRuntime().factory.Instantiate("CinemaBuildStudio", GetRuntime().scene.Root());
+        _cinemaStudio = studio;
+        _cinemaBuildArea = studio.Find("cinemaBuildArea");
+    }
+    Object& view = GetRuntime().factory.Instantiate(views[static_cast<size_t>(index)], *_cinemaBuildArea);
+    auto& ctrl = view.Add<CinemaItemBuildCtrl>();
+    ctrl.Init(*config, &_txtBuildProgressObj, &_txtBuildProgress);
     _curCinemaBuild = ctrl;
+    SetActiveCinemaBuild(IsActive());
+}
+
+void GameUITabMapCtrl::OnActiveChanged(bool /*active*/)
+{
+    SetActiveCinemaBuild(GetObject().IsActive());
+}
+
+// While a model shows, the home screen's sky lets it through.
+void GameUITabMapCtrl::SetActiveCinemaBuild(bool shown)
+{
+    const bool showsModel = shown && _curCinemaBuild;
+    if (Object* studio = _cinemaStudio.Get())
+        studio->SetActive(showsModel);
+    if (CinemaItemBuildCtrl* view = _curCinemaBuild.Get())
+        view->TurnOffVfx();
+    if (!showsModel)
+        _txtBuildProgressObj.SetActive(false);
+    Object* sky = GameUIHomeCtrl::Instance() ? GameUIHomeCtrl::Instance()->GetObject().Find("imgBg") : nullptr;
+    Image* background = sky ? sky->Get<Image>() : nullptr;
+    if (!background)
+        return;
+    if (!_backgroundBrush)
+        _backgroundBrush = background->brush;
+    background->brush = showsModel ? Brush(Color::Clear()) : *_backgroundBrush;
 }
 
 CinemaItemBuildCtrl* GameUITabMapCtrl::SetNextCinemaBuild()

@@ -59,6 +59,8 @@ private:
     void PrevCinemaBuild();
     void SlideCinema(int32_t index, float towards);
     void ShowCinemaView(int32_t index);
+    void SetActiveCinemaBuild(bool shown);
+    void OnActiveChanged(bool active) override;
     void UpdateCinemaName();
     void OpenCinemaBuild();
 
@@ -89,8 +91,14 @@ private:
     Button& _cinemaIcon = Bind<Button>("cinemaIcon");
     Object& _btnPrevCinema = Bind("btnPrevCinema");
     Object& _btnNextCinema = Bind("btnNextCinema");
-    Object& _cinemaBuildArea = Bind("cinemaBuildArea");
     Object& _cinemaPicture = Bind("cinemaPicture");
+    Object& _cinemaFrame = Bind("cinemaFrame");
+    Object& _txtBuildProgressObj = Bind("txtBuildProgressObj");
+    Text& _txtBuildProgress = Bind<Text>("txtBuildProgress");
+    // The camera and the stand of the cinema models, in the world beneath the screens.
+    Handle<Object> _cinemaStudio;
+    Handle<Object> _cinemaBuildArea;
+    std::optional<Brush> _backgroundBrush;
     // The shown cinema's place in the list of cinemas to build, and its view where it has one.
     int32_t _curCinemaBuildIndex = -1;
     Handle<CinemaItemBuildCtrl> _curCinemaBuild;
