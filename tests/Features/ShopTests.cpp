@@ -51,4 +51,13 @@ TEST_F(ShopTest, TheSpecialCycleStartsOverOnlyWhileThePlayerLooks)
     EXPECT_NEAR(Store().dataModel.specialPackStartTime, driver->Now(), 2);
 }
 
+// A saved list from a larger catalogue keeps its extra slots; they name no pack, so nothing is left to take.
+TEST_F(ShopTest, OnlyConfiguredSpecialPacksCountAsUntaken)
+{
+    Store().dataModel.listSpecialPackStatus = {true, true, false};
+    EXPECT_FALSE(Store().HasSpecialPackNotDone());
+    Store().dataModel.listSpecialPackStatus = {true, false, true};
+    EXPECT_TRUE(Store().HasSpecialPackNotDone());
+}
+
 }
