@@ -295,4 +295,28 @@ TEST_F(HomeTest, TheSplashPicksItsBackgroundByTheShapeOfTheWindow)
     }
 }
 
+// The starter pack's time left sits on its own button, not over the caption of the offer above it.
+TEST_F(HomeTest, TheStarterPacksTimeLeavesTheCaptionAboveItReadable)
+{
+    StartAt(19);
+    ASSERT_TRUE(IsShown("iconRemoveADsPack"));
+    ASSERT_TRUE(IsShown("txtStarterPackTimeLeft"));
+    const Json dump = driver->Dump();
+    const Json::Array& widgets = dump["widgets"].ItemsOrNone();
+    const auto named = [&](std::string_view name, size_t from = 0) {
+        for (size_t i = from; i < widgets.size(); ++i)
+            if (widgets[i]["name"].TextOr("") == name)
+                return i;
+        return widgets.size();
+    };
+    const size_t offer = named("iconRemoveADsPack");
+    const size_t caption = named("txtLabel", offer);
+    const size_t time = named("txtStarterPackTimeLeft");
+    ASSERT_LT(caption, widgets.size());
+    ASSERT_LT(time, widgets.size());
+    EXPECT_EQ(widgets[caption]["text"].TextOr(""), "No Ads");
+    const auto number = [&](size_t i, std::string_view key) { return widgets[i][key].AsNumber().value_or(0); };
+    EXPECT_LE(number(caption, "y") + number(caption, "h"), number(time, "y"));
+}
+
 }
