@@ -8,6 +8,7 @@
 #include "GameUI/HomeUI/GameUITabMapCtrl.h"
 #include "GameUI/PopupController.h"
 #include "GameUI/ToastController.h"
+#include "Gameplay/GameplayController.h"
 #include "Tutorial/TutorialManager.h"
 
 namespace YmoGames::Mivora::inline GameUI {
@@ -72,7 +73,7 @@ void GameUITabMapCtrl::ShowCinemaView(int32_t index)
     _cinemaFrame.SetActive(!hasView);
     _txtBuildProgressObj.SetActive(false);
     if (!hasView)
-        return SetActiveCinemaBuild(IsActive());
+        return SetActiveCinemaBuild(GetObject().IsActive());
     if (!_cinemaStudio) {
         Object& studio = GetRuntime().factory.Instantiate("CinemaBuildStudio", GetRuntime().scene.Root());
         _cinemaStudio = studio;
@@ -82,7 +83,7 @@ void GameUITabMapCtrl::ShowCinemaView(int32_t index)
     auto& ctrl = view.Add<CinemaItemBuildCtrl>();
     ctrl.Init(*config, &_txtBuildProgressObj, &_txtBuildProgress);
     _curCinemaBuild = ctrl;
-    SetActiveCinemaBuild(IsActive());
+    SetActiveCinemaBuild(GetObject().IsActive());
 }
 
 void GameUITabMapCtrl::OnActiveChanged(bool /*active*/)
@@ -134,6 +135,9 @@ void GameUITabMapCtrl::UpdateCinemaName()
 // Only the cinema under construction can be built; any other says why not.
 void GameUITabMapCtrl::OpenCinemaBuild()
 {
+    // The board lies where the cinema stands; a press on it while a level runs is the board's.
+    if (const auto* board = GameplayController::Instance(); board && board->GameplayRunning())
+        return;
     const SkinManager& skins = *SkinManager::Instance();
     if (_curCinemaBuildIndex != skins.dataModel.cinemaBuildIndex) {
         const auto& owned = skins.dataModel.listSkinCinemaStatus;
