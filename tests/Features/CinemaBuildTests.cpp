@@ -143,3 +143,27 @@ TEST_F(CinemaBuildTest, PressingAgainDuringAHoldStartsNoSecondOne)
 }
 
 }
+
+namespace YmoGames::Tests {
+
+TEST_F(CinemaBuildTest, AShownViewFollowsItsCinemaWhenARewardGrantsIt)
+{
+    GameUITabMapCtrl& map = *GameUITabMapCtrl::Instance();
+    const auto fills = [&] {
+        std::vector<float> values;
+        for (const CinemaListObjBuild& part : map.CurCinemaBuild()->Parts())
+            values.push_back(part.objBuild->IsActiveSelf() ? part.material->fillRatio : -99);
+        return values;
+    };
+    Skins().BuildSkinCinema(1, 10);
+    EXPECT_EQ(fills(), (std::vector<float>{Material::Filled, 0, -99, -99})) << "the paid part and the next one";
+
+    driver->Tap("btnNextCinema");
+    Wait(0.6);
+    ASSERT_EQ(map.CurCinemaBuild()->skinIndex, 2);
+    EXPECT_EQ(fills(), (std::vector<float>{Material::Unfilled, -99, -99, -99})) << "only the outline of its first part";
+    Manager().ClaimItem({{ItemType::SkinStage, 2}}, CurrencyUsePos::mail_box, true);
+    EXPECT_EQ(fills(), std::vector<float>(4, Material::Filled));
+}
+
+}

@@ -313,6 +313,29 @@ TEST_F(SkinTest, ARemoteListOverlaysTheSkinsItShares)
     EXPECT_EQ(told, 5) << "an empty text tells nobody";
 }
 
+TEST_F(SkinTest, ABuildThatCheaperStepsLeavePaidIsFinished)
+{
+    SetRemote({{"skin_config", R"({"s":[{"i":0},{"i":1,"t":1,"b":[10,20,30,5]}]})"}});
+    Start();
+    Skins().configModel.listSkinCinemaConfig = {SkinOf(0, Free), SkinOf(1, SkinUnlockType::Build, {10, 20, 30, 40}),
+                                                SkinOf(2, SkinUnlockType::Build, {5, 5, 5, 5})};
+    Skins().ResetData();
+    for (const int32_t tickets : {10, 20, 30, 5})
+        EXPECT_FALSE(Skins().BuildSkinCinema(1, tickets));
+    Skins().ReloadRemoteConfig();
+    EXPECT_TRUE(Record().listSkinCinemaStatus[1]);
+    EXPECT_EQ(Record().cinemaBuildIndex, 2);
+
+    // Tickets that land on a build that is paid already finish it.
+    Skins().configModel.listSkinCinemaConfig[2].listBuildPrice = {1, 1, 1, 5};
+    for (const int32_t tickets : {1, 1, 1, 3})
+        EXPECT_FALSE(Skins().BuildSkinCinema(2, tickets));
+    Skins().configModel.listSkinCinemaConfig[2].listBuildPrice = {1, 1, 1, 3};
+    EXPECT_TRUE(Skins().BuildSkinCinema(2, 1));
+    EXPECT_TRUE(Record().listSkinCinemaStatus[2]);
+    EXPECT_EQ(Record().cinemaBuildIndex, -1);
+}
+
 TEST_F(SkinTest, TheConfigurationIsCheckedAndTheSeatTemplateGoesByWidthFirst)
 {
     const TemplateLibrary& templates = assets.Templates();
