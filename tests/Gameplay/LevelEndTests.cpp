@@ -100,4 +100,18 @@ TEST_F(LevelEndTest, TheWinViewShowsTheScreenAndTheLastRowClearOfTheControls)
     EXPECT_GT(ScreenPoint(Level().cinemaObj->mainObj.WorldPosition()).y, BottomOf("btnPause"));
 }
 
+// Above the end-of-level banner the result moves up and shrinks, but the ribbon round its title, which rises about half
+// the title's height above it, stays inside the window.
+TEST_F(LevelEndTest, AboveTheEndOfLevelBannerTheWinIsShownWhole)
+{
+    StartAtHome();
+    Play(Board(4, 3, {{2, 0, ObjectType::Red}}, {{0, ObjectType::Red}}));
+    Wait(5);
+    CloseAd();
+    Wait(1.5);
+    ASSERT_THAT(Popups(), ElementsAre("PopupLevelCompleteCampaignCtrl"));
+    ASSERT_TRUE(IsShown("btnFoldOut")) << "the banner is unfolded";
+    EXPECT_GE(TopOf("txtTitle"), (BottomOf("txtTitle") - TopOf("txtTitle")) / 2);
+}
+
 }
