@@ -1,23 +1,13 @@
 #pragma once
 
-#include "BaseGame/Common/Popup.h"
-#include "Engine/UI/Image.h"
-#include "Engine/UI/Text.h"
-#include "Features/Skins/SkinCfModel.h"
+#include "Features/Skins/SkinPopup.h"
 
 namespace YmoGames::Mivora::inline Skin {
 
 // Announces a skin that has just become the player's.
-class PopupNewSkinCtrl final : public Popup {
+class PopupNewSkinCtrl final : public SkinPopup {
 public:
-    using Popup::Popup;
-
-    void Open(const SkinItemCfModel& config);
-
-private:
-    Image& _imgFrame = Bind<Image>("imgFrame");
-    Image& _imgIcon = Bind<Image>("imgIcon");
-    Text& _txtDes = Bind<Text>("txtDes");
+    using SkinPopup::SkinPopup;
 };
 
 }

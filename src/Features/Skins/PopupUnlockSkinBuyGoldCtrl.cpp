@@ -11,11 +11,7 @@ void PopupUnlockSkinBuyGoldCtrl::Open(SkinKind kind, const SkinItemCfModel& conf
 {
     _kind = kind;
     _config = config;
-    if (!config.frame.empty())
-        _imgFrame.SetPicture(config.frame);
-    if (!config.icon.empty())
-        _imgIcon.SetPicture(config.icon);
-    _txtDes.SetText(config.des);
+    ShowSkin(config);
     _txtPrice.SetText(YmoUtils::FormatGoldStatus(config.unlockValue));
     _btnUnlockActive.SetActive(CurrencyManager::Instance()->dataModel.ticket >= config.unlockValue);
     OnTap("btnUnlock", [this] { Unlock(); });

@@ -1,16 +1,14 @@
 #pragma once
 
-#include "BaseGame/Common/Popup.h"
-#include "Engine/UI/Image.h"
-#include "Engine/UI/Text.h"
 #include "Features/Skins/SkinManager.h"
+#include "Features/Skins/SkinPopup.h"
 
 namespace YmoGames::Mivora::inline Skin {
 
 // Sells a seat, floor or guest skin for tickets. Its look says whether the balance was enough when it opened.
-class PopupUnlockSkinBuyGoldCtrl final : public Popup {
+class PopupUnlockSkinBuyGoldCtrl final : public SkinPopup {
 public:
-    using Popup::Popup;
+    using SkinPopup::SkinPopup;
 
     void Open(SkinKind kind, const SkinItemCfModel& config);
     void OpenSkinChair(const SkinItemCfModel& config) { Open(SkinKind::Chair, config); }
@@ -20,10 +18,7 @@ public:
     void Unlock();
 
 private:
-    Image& _imgFrame = Bind<Image>("imgFrame");
-    Image& _imgIcon = Bind<Image>("imgIcon");
     Text& _txtPrice = Bind<Text>("txtPrice");
-    Text& _txtDes = Bind<Text>("txtDes");
     Object& _btnUnlockActive = Bind("btnUnlockActive");
     SkinKind _kind = SkinKind::Chair;
     SkinItemCfModel _config;
