@@ -64,6 +64,12 @@ TEST_F(SkinJourney, BuyingAndWearingASkinOfEachKindDressesTheNextLevelAndSurvive
         EXPECT_THAT(Popups(), IsEmpty());
     }
 
+    // A cinema is won, not bought; once it is the player's it is worn like the rest.
+    Manager().ClaimItem({{ItemType::SkinStage, 3}}, CurrencyUsePos::mail_box, true);
+    Tap("btnStage");
+    Tap("skinstage3");
+    EXPECT_EQ(Skins().Selected(SkinKind::Stage), 3);
+
     Quit();
     Start();
     Wait(1);
@@ -71,6 +77,7 @@ TEST_F(SkinJourney, BuyingAndWearingASkinOfEachKindDressesTheNextLevelAndSurvive
     GameplayController::Instance()->PlayCampaign();
     Wait(1);
     const GameplayController& board = *GameplayController::Instance();
+    EXPECT_EQ(board.cinemaSkin, &Skins().configModel.listSkinCinemaInGame[3]);
     EXPECT_EQ(board.chairSkin, &Skins().configModel.listSkinChairInGame[1]);
     EXPECT_EQ(board.groundSkin, &Skins().configModel.listSkinGroundInGame[1]);
     EXPECT_EQ(board.humanSkin, &Skins().configModel.listSkinHumanInGame[1]);

@@ -6,6 +6,7 @@
 #include "Engine/Tween/Tweens.h"
 #include "Features/Currency/CurrencyManager.h"
 #include "GameUI/HomeUI/GameUITabMapCtrl.h"
+#include "Tutorial/TutorialController.h"
 
 namespace YmoGames::Mivora::inline Skin {
 
@@ -18,6 +19,10 @@ constexpr float PressTime = 0.1f;
 constexpr float PressedScale = 0.9f;
 constexpr float CompletionTime = 4;
 constexpr float NextCinemaPause = 1;
+constexpr float SlideTime = 0.25f;
+// How far beyond the screen's edges the header and the menu wait.
+constexpr float HeaderAside = -500;
+constexpr float MenuAside = 800;
 
 int32_t Balance()
 {
@@ -59,6 +64,15 @@ void PopupCinemaBuildCtrl::Open(CinemaItemBuildCtrl& cinemaBuildCtrl)
     CurrencyManager::Instance()->AddCallbackChangeTicket(*this, [this] { UpdateTicketStatus(); });
     SkinManager::Instance()->AddCallbackSkinCinema(*this, [this] { FollowBuildTarget(); });
     popupCtrl.OpenScale();
+    _headerObj.position.y = HeaderAside;
+    MoveLocalTo(_headerObj, {_headerObj.position.x, 0, _headerObj.position.z}, SlideTime);
+    _menuObj.position.y = MenuAside;
+    SlideMenu(true);
+}
+
+void PopupCinemaBuildCtrl::SlideMenu(bool isShown)
+{
+    MoveLocalTo(_menuObj, {_menuObj.position.x, isShown ? 0 : MenuAside, _menuObj.position.z}, SlideTime);
 }
 
 void PopupCinemaBuildCtrl::UpdateTicketStatus()
@@ -201,6 +215,7 @@ Routine PopupCinemaBuildCtrl::IENextCinema()
 {
     _ieBuildRunning = false;
     _buildComplete = true;
+    SlideMenu(false);
     if (_cinemaBuildCtrl)
         _cinemaBuildCtrl->BuildComplete();
     co_await WaitSeconds(CompletionTime);
@@ -221,6 +236,7 @@ Routine PopupCinemaBuildCtrl::IENextCinema()
     _initNumbTicket = Balance();
     listBuildProgressNow = SkinManager::Instance()->dataModel.CopyCinemaBuildProgress();
     UpdateTicketStatus();
+    SlideMenu(true);
 }
 
 void PopupCinemaBuildCtrl::Close()
@@ -230,9 +246,15 @@ void PopupCinemaBuildCtrl::Close()
     ForceClose();
 }
 
+// A player who has just built for the first time is shown the way back to the levels.
 void PopupCinemaBuildCtrl::ForceClose()
 {
-    popupCtrl.CloseScale();
+    MoveLocalTo(_headerObj, {_headerObj.position.x, HeaderAside, _headerObj.position.z}, SlideTime);
+    SlideMenu(false);
+    popupCtrl.Close(PopupAction::CloseScale, [] {
+        if (TutorialController* tutorials = TutorialController::Instance())
+            tutorials->PlayTutPlayCampaign();
+    });
 }
 
 }

@@ -37,11 +37,15 @@ private:
     void Landed(int32_t skinIndex, int32_t count);
     void UpdateTicketStatus();
     void FollowBuildTarget();
+    // The header and the menu slide in from the edges, and the menu steps aside while a cinema is finished.
+    void SlideMenu(bool isShown);
 
     Text& _txtCinemaName = Bind<Text>("txtCinemaName");
     Text& _txtCurTicket = Bind<Text>("txtCurTicket");
     Button& _btnBuild = Bind<Button>("btnBuild");
     Image& _btnBuildActive = Bind<Image>("btnBuildActive");
+    Object& _headerObj = Bind("headerObj");
+    Object& _menuObj = Bind("menuObj");
     Object& _ticketDrop = Bind("ticketDrop");
     Object& _initPosTicket0 = Bind("initPosTicket0");
     Object& _initPosTicket1 = Bind("initPosTicket1");
