@@ -130,6 +130,11 @@ TEST(LevelTool, TheSearchWinsWithoutPaddingAndTheCheckerAgrees)
     EXPECT_EQ(drops->size(), 1u);
     EXPECT_EQ(RemovePadding(level, {{1, 3}, {0, 1}}).size(), 1u);
     EXPECT_TRUE(IsFair(level, 5));
+
+    // A second blue person has no seat to go to, whatever is dragged.
+    LevelCfModel crowded = level;
+    crowded.listUserObject.push_back({.index = 2, .gate = 1, .type = ObjectType::Blue, .hide = true});
+    EXPECT_FALSE(IsFair(crowded, 5));
 }
 
 TEST(LevelTool, AForgedLevelComesAgainFromItsSeedAndKeepsTheRules)

@@ -10,8 +10,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <fstream>
+#include <mutex>
 #include <regex>
+#include <thread>
 
 namespace YmoGames::Mivora::Levels {
 
@@ -264,6 +267,31 @@ std::vector<std::string> CheckRules(const LevelSet& set, int32_t from)
                     faults.push_back(f.name + ": " + fault);
     for (std::string& fault : CheckCampaign(set.campaign, set.challenges))
         faults.push_back(std::move(fault));
+    return faults;
+}
+
+std::vector<std::string> CheckFairness(const LevelSet& set, int32_t jobs)
+{
+    std::vector<const LevelFacts*> levels;
+    for (const auto* list : {&set.campaign, &set.challenges})
+        for (const LevelFacts& f : *list)
+            levels.push_back(&f);
+    std::vector<std::string> faults;
+    std::mutex lock;
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        for (size_t at = next++; at < levels.size(); at = next++) {
+            if (IsFair(levels[at]->level, at + 1))
+                continue;
+            const std::lock_guard guard(lock);
+            faults.push_back(levels[at]->name + ": after 20 random drags the search finds no win");
+        }
+    };
+    std::vector<std::jthread> threads;
+    for (int32_t i = 0; i < std::max(1, jobs); ++i)
+        threads.emplace_back(work);
+    threads.clear();
+    std::ranges::sort(faults);
     return faults;
 }
 

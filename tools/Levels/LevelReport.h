@@ -26,6 +26,9 @@ std::vector<std::string> CheckRules(const LevelSet& set, int32_t from = RulesFro
 std::vector<std::string> CheckRules(const std::filesystem::path& levelsRoot, const std::filesystem::path& solutionsRoot,
                                     int32_t from = RulesFrom);
 
+// The levels that a search no longer wins after random drags, on that many threads. It searches, so it is slow.
+std::vector<std::string> CheckFairness(const LevelSet& set, int32_t jobs);
+
 // Draws `moves.svg`, the moves of every level against its number, and `sheet-NNN.svg`, the boards a hundred to a
 // sheet and the challenge levels on the last.
 void WriteReport(const std::filesystem::path& levelsRoot, const std::filesystem::path& solutionsRoot,

@@ -22,7 +22,8 @@ bool TakeNumber(std::string_view text, auto& value)
     return error == std::errc{} && end == text.data() + text.size();
 }
 
-void PrintAudits(const std::filesystem::path& levelsRoot, const std::filesystem::path& solutionsRoot)
+void PrintAudits(const std::filesystem::path& levelsRoot, const std::filesystem::path& solutionsRoot, bool fairness,
+                 int32_t jobs)
 {
     const std::vector<LevelAudit> audits = AuditLevels(levelsRoot, solutionsRoot);
     int32_t faulty = 0;
@@ -39,7 +40,11 @@ void PrintAudits(const std::filesystem::path& levelsRoot, const std::filesystem:
         throw Error("{} holds no levels", levelsRoot.string());
     if (faulty > 0)
         throw Error("{} of {} levels have faults", faulty, audits.size());
-    const std::vector<std::string> broken = CheckRules(levelsRoot, solutionsRoot, RulesFrom);
+    const LevelSet set = LoadLevelSet(levelsRoot, solutionsRoot);
+    std::vector<std::string> broken = CheckRules(set);
+    if (fairness)
+        for (std::string& fault : CheckFairness(set, jobs))
+            broken.push_back(std::move(fault));
     for (const std::string& fault : broken)
         fmt::print("rule: {}\n", fault);
     if (!broken.empty())
@@ -83,6 +88,7 @@ int main(int argc, char** argv)
     std::filesystem::path solutionsRoot = std::filesystem::path(MIVORA_SOURCE_DIR) / "tests/solutions";
     std::filesystem::path reportDir;
     bool generate = false;
+    bool fairness = false;
     Levels::ForgeRange range;
     commandLine.AddOption("--levels", "DIR", "where the level files are",
                           [&](std::string_view path) { return !(levelsRoot = path).empty(); });
@@ -90,6 +96,8 @@ int main(int argc, char** argv)
                           [&](std::string_view path) { return !(solutionsRoot = path).empty(); });
     commandLine.AddFlag("--generate", "makes the levels of the range and the challenge levels, with solutions",
                         generate);
+    commandLine.AddFlag("--fair", "also plays 20 random drags on every level and searches for a win from there",
+                        fairness);
     commandLine.AddOption("--seed", "N", "the seed of --generate; the same seed makes the same levels",
                           [&](std::string_view text) { return Levels::TakeNumber(text, range.seed); });
     commandLine.AddOption("--from", "N", "the first campaign level that --generate makes (21)",
@@ -98,20 +106,22 @@ int main(int argc, char** argv)
                           [&](std::string_view text) { return Levels::TakeNumber(text, range.lastCampaign); });
     commandLine.AddOption("--challenges", "N", "how many challenge levels --generate makes (10)",
                           [&](std::string_view text) { return Levels::TakeNumber(text, range.challenges); });
-    commandLine.AddOption("--jobs", "N", "threads for --generate (8)", [&](std::string_view text) {
+    commandLine.AddOption("--jobs", "N", "threads for --generate and --fair (8)", [&](std::string_view text) {
         return Levels::TakeNumber(text, range.jobs) && range.jobs > 0;
     });
     commandLine.AddOption("--report", "DIR", "draws a chart of moves against level number and a contact sheet there",
                           [&](std::string_view path) { return !(reportDir = path).empty(); });
     return commandLine.Run({argv, argv + argc}, [&] {
-        if (generate)
+        if (generate) {
             Levels::ForgeAll(range, levelsRoot, solutionsRoot);
+            Levels::PrintAudits(levelsRoot, solutionsRoot, false, range.jobs);
+        }
         if (!reportDir.empty())
             Levels::WriteReport(levelsRoot, solutionsRoot, reportDir);
         if (generate || !reportDir.empty())
             return;
         if (commandLine.Operand().empty())
-            Levels::PrintAudits(levelsRoot, solutionsRoot);
+            Levels::PrintAudits(levelsRoot, solutionsRoot, fairness, range.jobs);
         else
             Levels::PrintSolution(commandLine.Operand());
     });
