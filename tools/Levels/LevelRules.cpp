@@ -334,7 +334,7 @@ bool IsFair(const LevelCfModel& level, uint64_t seed, int32_t drags)
     }
     // A narrow search settles most boards at once; a wide one looks again where it failed.
     return board.IsWon() || SearchWin(board, {.width = 16, .maxMoves = 200})
-        || SearchWin(board, {.width = 64, .maxMoves = 200});
+        || SearchWin(board, {.width = 64, .maxMoves = 200}) || SearchWin(board, {.width = 400, .maxMoves = 200});
 }
 
 int32_t ShortestTimeLimit(int32_t moves)
