@@ -178,16 +178,6 @@ void WriteChart(const LevelSet& set, const std::filesystem::path& path)
     std::ofstream(path) << svg << "</svg>\n";
 }
 
-float MedianOf(std::vector<int32_t> values)
-{
-    if (values.empty())
-        return 0;
-    std::ranges::sort(values);
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 == 1 ? static_cast<float>(values[middle])
-                                  : static_cast<float>(values[middle - 1] + values[middle]) / 2;
-}
-
 // A table a hundred levels a row: the median moves of each difficulty, the most, and how many have a knot and a
 // release.
 void PrintSummary(const LevelSet& set)
@@ -207,7 +197,7 @@ void PrintSummary(const LevelSet& set)
             ++count;
         }
         fmt::print("{:3} to {:3} {:6.1f} {:5.1f} {:8.1f} {:5} {:8}/{}\n", hundred * 100 + 1, hundred * 100 + count,
-                   MedianOf(moves[0]), MedianOf(moves[1]), MedianOf(moves[2]), most, rhythm, count);
+                   Median(moves[0]), Median(moves[1]), Median(moves[2]), most, rhythm, count);
     }
     for (const LevelFacts& f : set.challenges)
         fmt::print("challenge {:2}-{} beside level {:3}: {:2} moves, {}\n", f.challenge, f.subLevel, f.beside,

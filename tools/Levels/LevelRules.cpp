@@ -41,16 +41,6 @@ bool Wins(const LevelCfModel& level, std::span<const Drop> drops)
     return board.IsWon();
 }
 
-float Median(std::vector<int32_t> values)
-{
-    if (values.empty())
-        return 0;
-    std::ranges::sort(values);
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 == 1 ? static_cast<float>(values[middle])
-                                  : static_cast<float>(values[middle - 1] + values[middle]) / 2;
-}
-
 // The colours that a level shows, on seats and people.
 std::set<ObjectType> ColoursOf(const LevelCfModel& level)
 {
@@ -274,6 +264,16 @@ void CheckChallenges(const std::vector<LevelFacts>& campaign, const std::vector<
     }
 }
 
+}
+
+float Median(std::vector<int32_t> values)
+{
+    if (values.empty())
+        return 0;
+    std::ranges::sort(values);
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? static_cast<float>(values[middle])
+                                  : static_cast<float>(values[middle - 1] + values[middle]) / 2;
 }
 
 bool LevelFacts::HasKnot() const

@@ -34,6 +34,9 @@ struct LevelFacts {
     int32_t Place() const { return number > 0 ? number : beside; }
 };
 
+// The middle value, or the mean of the two middle ones; 0 for none.
+float Median(std::vector<int32_t> values);
+
 // Plays the solution and gathers the facts.
 LevelFacts GatherFacts(std::string name, const LevelCfModel& level, const LevelSolution& solution);
 
