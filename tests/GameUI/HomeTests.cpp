@@ -1,5 +1,6 @@
 #include "BaseGame/IaaIap/ADsManager.h"
 #include "Drive/BoardView.h"
+#include "Drive/Survey.h"
 #include "Features/Shop/ShopManager.h"
 #include "Features/Skins/SkinManager.h"
 #include "GameUI/GameUIGameplayCtrl.h"
@@ -317,6 +318,35 @@ TEST_F(HomeTest, TheStarterPacksTimeLeavesTheCaptionAboveItReadable)
     EXPECT_EQ(widgets[caption]["text"].TextOr(""), "No Ads");
     const auto number = [&](size_t i, std::string_view key) { return widgets[i][key].AsNumber().value_or(0); };
     EXPECT_LE(number(caption, "y") + number(caption, "h"), number(time, "y"));
+}
+
+// However tall the window, the Play button stays near the cinema's name instead of sinking to the foot of the tab and
+// leaving an empty band between them.
+TEST_F(HomeTest, ThePlayButtonSharesTheRoomUnderTheCinemasName)
+{
+    // The banner goes last, since buying it away is kept.
+    for (const auto& [size, banner] :
+         {std::pair(PixelSize{540, 960}, true), {{540, 1200}, true}, {{540, 1200}, false}}) {
+        SCOPED_TRACE(fmt::format("{}x{} banner {}", size.x, size.y, banner));
+        settings.options.size = size;
+        if (!banner)
+            WriteRecord("ShopDbModel", R"({"removeAd":true})");
+        StartAt(21);
+        const auto seen = Drive::Survey(driver->GetRuntime());
+        const auto pixelsOf = [&](std::string_view widget) {
+            const auto found = std::ranges::find(seen, widget, &Drive::SeenWidget::name);
+            EXPECT_NE(found, seen.end()) << widget;
+            return found == seen.end() ? Rect() : found->pixels;
+        };
+        const Rect name = pixelsOf("txtCinemaName");
+        const Rect play = pixelsOf("btnPlayLevel");
+        const Rect tab = pixelsOf("tabMap");
+        const float above = play.min.y - name.max.y;
+        const float below = tab.max.y - play.max.y;
+        EXPECT_GT(above, 0);
+        EXPECT_GT(below, 0);
+        EXPECT_LE(above, 2 * below);
+    }
 }
 
 }
