@@ -1,8 +1,11 @@
 #include "BaseGame/IaaIap/ADsManager.h"
 #include "Features/Skins/SkinManager.h"
+#include "GameUI/HomeUI/GameUITabMapCtrl.h"
 #include "GameUI/HomeUI/GameUITabSkinCtrl.h"
 #include "Gameplay/GameplayController.h"
 #include "Support/GameFixture.h"
+
+#include <numeric>
 
 namespace YmoGames::Tests {
 
@@ -16,11 +19,19 @@ protected:
         WriteRecord("GameplayDbModel", R"({"levelSelected":10,"levelHighest":10})");
         WriteRecord("CurrencyDbModel", R"({"ticket":1000,"heart":5})");
         WriteRecord("ShopDbModel", R"({"removeAd":true})");
+        Restart();
+    }
+
+    // Starts the game again, and closes what greets the player.
+    void Restart()
+    {
+        Quit();
         Start();
-        Wait(1);
-        while (!Popups().empty()) {
-            driver->Tap("btnClose");
-            Wait(0.6);
+        // The popups of the day come one after another.
+        for (int quiet = 0; quiet < 3; Wait(0.5)) {
+            quiet = Popups().empty() ? quiet + 1 : 0;
+            if (!Popups().empty())
+                driver->Tap("btnClose");
         }
     }
 
@@ -28,6 +39,22 @@ protected:
     {
         driver->Tap(name);
         Wait(wait);
+    }
+
+    // Holds a widget down for that long, where the screen shows it.
+    void Hold(std::string_view name, double seconds)
+    {
+        const Json dump = driver->Dump();
+        for (const Json& widget : dump["widgets"].ItemsOrNone()) {
+            if (widget["name"].TextOr("") != name)
+                continue;
+            driver->Press({static_cast<float>(*widget["x"].AsNumber() + *widget["w"].AsNumber() / 2),
+                           static_cast<float>(*widget["y"].AsNumber() + *widget["h"].AsNumber() / 2)});
+            Wait(seconds);
+            driver->Release();
+            return;
+        }
+        FAIL() << "nothing named " << name << " is shown";
     }
 
     static const SkinManager& Skins() { return *SkinManager::Instance(); }
@@ -81,6 +108,36 @@ TEST_F(SkinJourney, BuyingAndWearingASkinOfEachKindDressesTheNextLevelAndSurvive
     EXPECT_EQ(board.chairSkin, &Skins().configModel.listSkinChairInGame[1]);
     EXPECT_EQ(board.groundSkin, &Skins().configModel.listSkinGroundInGame[1]);
     EXPECT_EQ(board.humanSkin, &Skins().configModel.listSkinHumanInGame[1]);
+}
+
+TEST_F(SkinJourney, HoldingTheButtonBuildsTheFirstCinemaToTheLastTicketAndTheNextComesIn)
+{
+    const SkinItemCfModel& driveIn = Skins().configModel.listSkinCinemaConfig[1];
+    const int32_t price = std::accumulate(driveIn.listBuildPrice.begin(), driveIn.listBuildPrice.end(), 0);
+    Tap("cinemaIcon");
+    ASSERT_THAT(Popups(), ElementsAre("PopupCinemaBuildCtrl"));
+    Hold("btnBuild", 3);
+    Tap("btnClose");
+    EXPECT_THAT(Popups(), ElementsAre("PopupCinemaBuildCtrl")) << "not while tickets fly";
+    Wait(1.5);
+    const int32_t paid = 1000 - Wallet().dataModel.ticket;
+    EXPECT_EQ(
+        std::accumulate(Skins().dataModel.cinemaBuildProgress.begin(), Skins().dataModel.cinemaBuildProgress.end(), 0),
+        paid);
+    Tap("btnClose");
+    EXPECT_THAT(Popups(), IsEmpty());
+
+    Restart();
+    EXPECT_EQ(Wallet().dataModel.ticket, 1000 - paid) << "after a restart too";
+    Tap("cinemaIcon");
+    ASSERT_THAT(Popups(), ElementsAre("PopupCinemaBuildCtrl"));
+    Hold("btnBuild", 20);
+    Wait(1.5);
+    EXPECT_TRUE(Skins().IsOwned(SkinKind::Stage, 1));
+    EXPECT_EQ(Wallet().dataModel.ticket, 1000 - price);
+    EXPECT_EQ(Skins().dataModel.cinemaBuildIndex, 2);
+    Wait(6);
+    EXPECT_EQ(GameUITabMapCtrl::Instance()->CurCinemaBuild()->skinIndex, 2);
 }
 
 TEST_F(SkinJourney, TheCollectionPutsOutTheBadgeOfTheKindLookedAtAndKeepsTheOthers)
