@@ -128,7 +128,7 @@ struct Layout {
         for (int32_t y = 1; y < h; ++y) {
             if (y % skip == 0 && random.Chance(0.7f))
                 continue;
-            const SeatDirect direct = plan.allFacings && random.Chance(0.3f) ? SeatDirect::Down : SeatDirect::Up;
+            const SeatDirect direct = plan.allFacings && random.Chance(0.4f) ? SeatDirect::Down : SeatDirect::Up;
             for (int32_t x = 0; x < w;) {
                 int32_t end = x;
                 while (end < w && end != aisle && active[static_cast<size_t>(end + y * w)])
@@ -452,7 +452,7 @@ LevelPlan CampaignPlan(int32_t number)
                                                                    : random.Range(0.9f, 1.1f);
     plan.targetMoves = std::max(3, static_cast<int32_t>(std::lround(normal * scale)));
     plan.widestBlock = number < 26 ? 3 : 4;
-    plan.allFacings = Feature(number, 24, 1, 0.45f);
+    plan.allFacings = Feature(number, 24, 1, 0.55f);
     plan.boxes = Feature(number, 28, 2, 0.35f);
     plan.holes = Feature(number, 33, 3, 0.35f);
     plan.hidden = Feature(number, 38, 4, 0.3f);
