@@ -120,10 +120,12 @@ void WriteSheet(const std::vector<const LevelFacts*>& levels, const std::filesys
         const float x = Tile * static_cast<float>(static_cast<int32_t>(i) % SheetColumns);
         const float y = (Tile + 20) * static_cast<float>(static_cast<int32_t>(i) / SheetColumns);
         svg += DrawBoard(*levels[i], x + 8, y + 20, Tile - 16);
+        // The label sits on the colour of the level's difficulty.
+        svg += fmt::format(R"(<rect x="{:.1f}" y="{:.1f}" width="{:.1f}" height="17" rx="8" fill="{}"/>)", x + 6, y + 2,
+                           Tile - 12, DifficultyInk[static_cast<size_t>(levels[i]->level.difficultLevel)]);
         svg += fmt::format(
-            R"(<text x="{:.1f}" y="{:.1f}" font-size="13" font-family="sans-serif" text-anchor="middle" fill="{}">{}</text>)",
-            x + Tile / 2, y + 15, DifficultyInk[static_cast<size_t>(levels[i]->level.difficultLevel)],
-            Label(*levels[i]));
+            R"(<text x="{:.1f}" y="{:.1f}" font-size="13" font-family="sans-serif" text-anchor="middle" fill="#FFFFFF">{}</text>)",
+            x + Tile / 2, y + 15, Label(*levels[i]));
     }
     std::ofstream(path) << svg << "</svg>\n";
 }
