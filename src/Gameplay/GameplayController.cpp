@@ -3,6 +3,7 @@
 #include "Engine/Runtime.h"
 #include "GameUI/GameUIGameplayCtrl.h"
 #include "Gameplay/Element/BoardPalette.h"
+#include "Gameplay/Element/CinemaInGameCtrl.h"
 #include "Gameplay/Element/SeatObjectCtrl.h"
 
 #include <algorithm>
@@ -54,7 +55,7 @@ RoutineHandle GameplayController::StartBoardRoutine(Routine routine)
     return GetRuntime().routines.Start(*_boardLife, std::move(routine));
 }
 
-void GameplayController::PlaceCamera()
+void GameplayController::PlaceCamera(float sceneryTime)
 {
     const Vec2 viewport = GetRuntime().canvas.Pixels();
     const Vec2 canvas = GetRuntime().canvas.Size();
@@ -95,6 +96,17 @@ void GameplayController::PlaceCamera()
     const Vec2 offset(areaCenter.x * halfView.x, -areaCenter.y * halfView.y);
     const Vec2 middle = (low + high) / 2.f - offset;
     camStartPos.position = right * middle.x + up * middle.y - forward * CameraDistance;
+
+    // The side scenery is fitted to this view and to the win view, which films the stage.
+    if (CinemaInGameCtrl* cinema = cinemaObj.Get()) {
+        std::vector<Vec2> edges{{middle.x - halfView.x, middle.x + halfView.x}};
+        if (_levelConfig && _levelConfig->camWinSize > 0) {
+            const float winMiddle = cinema->mainObj.WorldPosition().x + camWinPos.position.x;
+            const float winHalf = aspect * _levelConfig->camWinSize * widen;
+            edges.emplace_back(winMiddle - winHalf, winMiddle + winHalf);
+        }
+        cinema->SetViewEdges(std::move(edges), sceneryTime);
+    }
 
     camSizeRef.position = {size, 0, 0};
     if (auto* display = GameUIGameplayCtrl::Instance()) {

@@ -225,8 +225,9 @@ private:
     void MergeBoard();
     void PlaceQueue(int32_t gate);
     void PlaceCovers();
-    // Frames the board and both queue heads in the part of the screen that the display leaves free.
-    void PlaceCamera();
+    // Frames the board and both queue heads in the part of the screen that the display leaves free; the scenery at the
+    // board's sides follows over that many seconds.
+    void PlaceCamera(float sceneryTime = 0);
     Object& Instantiate(const std::string& templateName, Object& parent);
 
     // Dragging.

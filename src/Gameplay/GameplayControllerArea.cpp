@@ -213,7 +213,7 @@ void GameplayController::BoosterAreaMoveMapToNewPos()
     Object& camera = mainCamera.GetObject();
     const Vec3 fromPosition = camera.position;
     const float fromSize = mainCamera.orthographicSize;
-    PlaceCamera();
+    PlaceCamera(ShiftTime);
     const Vec3 toPosition = camera.position;
     const float toSize = camSizeRef.position.x;
     camera.position = fromPosition;

@@ -1,8 +1,10 @@
 #include "BaseGame/Rewards/RewardTargets.h"
+#include "Engine/Render/MeshRenderer.h"
 #include "Engine/UI/Button.h"
 #include "Features/Shop/ShopManager.h"
 #include "GameUI/HomeUI/GameUIHomeCtrl.h"
 #include "GameUI/PopupController.h"
+#include "Gameplay/Element/CinemaInGameCtrl.h"
 #include "Gameplay/LevelRunTests.h"
 #include "Gameplay/Popup/PopupConfirmRetreatCtrl.h"
 #include "Gameplay/Popup/PopupPauseGameCtrl.h"
@@ -12,6 +14,19 @@
 namespace YmoGames::Tests {
 
 namespace {
+
+// Widens the reach to the world x of every shape at and below the object.
+void WidenAlongX(Vec2& reach, const Object& object)
+{
+    if (const MeshRenderer* renderer = object.Get<MeshRenderer>(); renderer && renderer->mesh) {
+        for (const Mesh::Vertex& vertex : renderer->mesh->vertices) {
+            const float x = (object.WorldMatrix() * Vec4(vertex.position, 1)).x;
+            reach = {std::min(reach.x, x), std::max(reach.y, x)};
+        }
+    }
+    for (const auto& child : object.Children())
+        WidenAlongX(reach, *child);
+}
 
 // The level screen's buttons and popups over a level in play.
 class LevelScreenPlayTest : public LevelRunTest {
@@ -241,6 +256,38 @@ TEST_F(LevelScreenPlayTest, TheCameraSeesTheBoardAsTheLevelPlacedItAndStepsBackW
     ShopManager::Instance()->UnlockRemoveADs();
     EXPECT_EQ(Screen().camGameplayPos->position, Vec3(0, 0, 1));
     EXPECT_NEAR(camera.WorldPosition().z, before.z + 1, 1e-4f);
+}
+
+// A window wider than the board's own shape sees past the scenery beside the board; a piece of it stands wholly in the
+// view or wholly out of it, and never leaves a sliver at the window's edge.
+TEST_F(LevelScreenPlayTest, TheSceneryBesideTheBoardIsSeenWholeOrNotAtAll)
+{
+    for (const PixelSize size : {PixelSize{540, 960}, {768, 1024}, {1000, 1024}}) {
+        settings.options.size = size;
+        StartAtHome();
+        for (const auto& [width, height] : {std::pair(4, 5), {6, 5}, {4, 9}}) {
+            SCOPED_TRACE(fmt::format("{}x{}, {}x{} board", size.x, size.y, width, height));
+            Play(Board(width, height, {{2, 1, ObjectType::Blue}}, {{0, ObjectType::Yellow}, {0, ObjectType::Blue}}));
+            Wait(1);
+            const Camera& camera = Level().mainCamera;
+            const Vec2 pixels = driver->GetRuntime().canvas.Pixels();
+            const float left = camera.ScreenPointToRay({0, pixels.y / 2}).origin.x;
+            const float right = camera.ScreenPointToRay({pixels.x, pixels.y / 2}).origin.x;
+            int decorations = 0;
+            for (const auto& piece : Level().cinemaObj->GetObject().Children()) {
+                if (piece->name.find("Deco") == std::string::npos)
+                    continue;
+                ++decorations;
+                Vec2 reach(1e9f, -1e9f);
+                WidenAlongX(reach, *piece);
+                for (const float edge : {left, right}) {
+                    EXPECT_FALSE(reach.x < edge && edge < reach.y)
+                        << piece->name << " from " << reach.x << " to " << reach.y << " is cut at " << edge;
+                }
+            }
+            EXPECT_EQ(decorations, 3);
+        }
+    }
 }
 
 }

@@ -25,10 +25,22 @@ public:
                          Object& deco0, Object& deco1, Object& deco2);
     // Over that many seconds; 0 is at once.
     void UpdateObjPos(int32_t mapSizeW, int32_t mapSizeH, float time);
+    // The world x of the left and right edges of each view that films the board. A decoration at the board's side
+    // that one of them would cut, leaving a sliver of it at the window's edge, steps out of that view.
+    void SetViewEdges(std::vector<Vec2> edges, float time);
     void SetAnimWin();
 
 private:
     Routine IEMergeAfter(float time);
+    void PlaceSideDecorations(float time);
+
+    // How far the board's edges are from its middle, and the views round it.
+    float _halfW = 0;
+    float _halfH = 0;
+    std::vector<Vec2> _viewEdges;
+    // The width that each side decoration takes, from its origin.
+    Vec2 _deco0Reach{0};
+    Vec2 _deco2Reach{0};
 
     Handle<Object> _conner0;
     Handle<Object> _conner1;
