@@ -1,3 +1,4 @@
+#include "Drive/Survey.h"
 #include "Features/Shop/PopupBuyHeartCtrl.h"
 #include "Features/Shop/PopupBuyStarterPackCtrl.h"
 #include "Features/Shop/PopupShopGoldCtrl.h"
@@ -209,6 +210,47 @@ TEST_F(ShopScreenTest, TheStarterPackHasItsLastChanceOnceItsTimeIsOut)
     Wait(3);
     EXPECT_EQ(Wallet().dataModel.gold, gold + starter.listRewardItem[0].value);
     EXPECT_EQ(Store().dataModel.listShopPackStatus[starter.index], 1);
+}
+
+// The special shop is as tall as the window lets it be, so a tall one shows every pack whole, and each pack's rewards,
+// four at most, stand within its card and clear of its button.
+TEST_F(ShopScreenTest, TheSpecialShopGrowsWithTheWindowAndEveryPackFitsBesideItsButton)
+{
+    for (const auto& [size, showsAll] :
+         {std::pair(PixelSize{540, 960}, false), {{540, 1200}, true}, {{768, 1024}, false}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        settings.options.size = size;
+        StartAtHome();
+        OpenPopup<PopupShopSpecialCtrl>(false);
+        Wait(1);
+        std::vector<Rect> cards;
+        std::vector<std::vector<Rect>> rewards;
+        std::vector<Rect> buttons;
+        for (const Drive::SeenWidget& seen : Drive::Survey(driver->GetRuntime())) {
+            if (seen.name == "packUI") {
+                cards.push_back(seen.pixels);
+                rewards.emplace_back();
+            } else if (!cards.empty() && seen.name == "rwItem") {
+                rewards.back().push_back(seen.pixels);
+            } else if (!cards.empty() && seen.name.starts_with("btn") && seen.name != "btnClose" && seen.isTappable) {
+                buttons.push_back(seen.pixels);
+            }
+        }
+        ASSERT_FALSE(cards.empty());
+        if (showsAll) {
+            EXPECT_EQ(cards.size(), Store().configModel.listSpecialPack.size());
+            for (const Rect& card : cards)
+                EXPECT_NEAR(card.Size().y, cards.front().Size().y, 1) << "a pack is cut off by the list's end";
+        }
+        ASSERT_EQ(buttons.size(), cards.size());
+        for (size_t i = 0; i < cards.size(); ++i) {
+            ASSERT_FALSE(rewards[i].empty());
+            for (const Rect& reward : rewards[i]) {
+                EXPECT_GE(reward.min.x, cards[i].min.x) << "pack " << i;
+                EXPECT_LE(reward.max.x, buttons[i].min.x) << "pack " << i;
+            }
+        }
+    }
 }
 
 }
