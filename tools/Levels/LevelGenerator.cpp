@@ -443,12 +443,13 @@ LevelPlan CampaignPlan(int32_t number)
     plan.height = std::clamp(plan.height, plan.width, 10);
     plan.colours = static_cast<int32_t>(std::lround(Lerp(number, &Band::colours) + random.Range(-0.5f, 0.5f)));
     const float normal = Lerp(number, &Band::normalMoves);
-    plan.difficulty = number % 10 == 0 ? DifficultLevel::Hardest
-                    : number % 5 == 0  ? DifficultLevel::Hard
+    // Every fifth level is hard and every tenth hardest, from level 22 on, so that the hand-made first twenty lead in.
+    plan.difficulty = number % 10 == 2 ? DifficultLevel::Hardest
+                    : number % 5 == 2  ? DifficultLevel::Hard
                                        : DifficultLevel::Normal;
     const float scale = plan.difficulty == DifficultLevel::Hardest ? 1.75f
                       : plan.difficulty == DifficultLevel::Hard    ? 1.4f
-                      : number % 5 == 1                            ? 0.8f
+                      : number % 5 == 3                            ? 0.8f
                                                                    : random.Range(0.9f, 1.1f);
     plan.targetMoves = std::max(3, static_cast<int32_t>(std::lround(normal * scale)));
     plan.widestBlock = number < 26 ? 3 : 4;
