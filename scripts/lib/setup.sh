@@ -8,7 +8,7 @@ BUILD_PACKAGES=(
   libfreetype-dev libharfbuzz-dev fonts-mplus fonts-noto-color-emoji
   nlohmann-json3-dev libpugixml-dev libfmt-dev libmbedtls-dev libgtest-dev libgmock-dev
 )
-CHECK_PACKAGES=(clang-format-19 libclang-rt-19-dev llvm-19)
+CHECK_PACKAGES=(clang-format-19 libclang-rt-19-dev llvm-19 tzdata)
 
 install_packages() {
   if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
