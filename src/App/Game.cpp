@@ -12,6 +12,7 @@
 #include "Features/Currency/CurrencyManager.h"
 #include "Features/Mailbox/MailboxManager.h"
 #include "Features/Profile/ProfileManager.h"
+#include "Features/Quest/QuestManager.h"
 #include "Features/Shop/ShopManager.h"
 #include "Features/Skins/SkinManager.h"
 #include "Gameplay/GameplayManager.h"
@@ -55,7 +56,7 @@ void Game::CreateManagers()
     Object& managers = runtime.scene.Root().CreateChild("managers");
     CreateAll<SaveDataManager, CloudSaveManager, GameManager, DeviceManager, LocalizationManager, ADsManager>(managers);
     CreateAll<CheatManager, TutorialManager, ProfileManager, CurrencyManager, GameplayManager, ShopManager, SkinManager,
-              MailboxManager, AfkRewardManager>(managers);
+              QuestManager, MailboxManager, AfkRewardManager>(managers);
 
     RemoteConfigModel defaults;
     defaults.UpdateLocalRemoteConfig(GameManager::Instance()->configModel, ADsManager::Instance()->configModel,
@@ -65,6 +66,8 @@ void Game::CreateManagers()
         {RemoteConfigKey::mailbox_config, WriteJson(MailboxManager::Instance()->configModel.ToJson()).Dump()});
     defaults.listConfigFeatureString.push_back(
         {RemoteConfigKey::skin_config, WriteJson(SkinManager::Instance()->configModel.ToJson()).Dump()});
+    defaults.listConfigFeatureString.push_back(
+        {RemoteConfigKey::quest_config, WriteJson(QuestManager::Instance()->configModel.ToJson()).Dump()});
     managers.CreateChild(ClassName<FirebaseManager>()).Add<FirebaseManager>(std::move(defaults));
 }
 

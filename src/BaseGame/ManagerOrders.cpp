@@ -6,6 +6,7 @@
 #include "Features/Currency/CurrencyManager.h"
 #include "Features/Mailbox/MailboxManager.h"
 #include "Features/Profile/ProfileManager.h"
+#include "Features/Quest/QuestManager.h"
 #include "Features/Shop/ShopManager.h"
 #include "Features/Skins/SkinManager.h"
 #include "Gameplay/GameplayManager.h"
@@ -16,9 +17,9 @@ namespace YmoGames::Mivora::inline BaseGame::ManagerOrders {
 std::vector<CloudDataOwner*> DataOwners()
 {
     return {
-        TutorialManager::Instance(), ProfileManager::Instance(),   CurrencyManager::Instance(),
-        GameplayManager::Instance(), ShopManager::Instance(),      SkinManager::Instance(),
-        MailboxManager::Instance(),  AfkRewardManager::Instance(),
+        TutorialManager::Instance(), ProfileManager::Instance(), CurrencyManager::Instance(),
+        GameplayManager::Instance(), ShopManager::Instance(),    SkinManager::Instance(),
+        QuestManager::Instance(),    MailboxManager::Instance(), AfkRewardManager::Instance(),
     };
 }
 
@@ -33,6 +34,7 @@ void StartLoops()
     CurrencyManager::Instance()->StartCheckHeartRecovery();
     GameplayManager::Instance()->StartCheckResetDataNewDay();
     ShopManager::Instance()->StartCheckResetDataNewDay();
+    QuestManager::Instance()->StartCheckResetDataNewDay();
     AfkRewardManager::Instance()->StartResetDataNewDay();
 }
 
@@ -44,6 +46,7 @@ void ReloadRemoteConfigs()
     CurrencyManager::Instance()->ReloadRemoteConfig();
     GameplayManager::Instance()->ReloadRemoteConfig();
     SkinManager::Instance()->ReloadRemoteConfig();
+    QuestManager::Instance()->ReloadRemoteConfig();
     MailboxManager::Instance()->ReloadRemoteConfig();
 }
 

@@ -4,6 +4,7 @@
 #include "Engine/Runtime.h"
 #include "Engine/Tween/Tweens.h"
 #include "Features/Currency/CurrencyManager.h"
+#include "Features/Quest/QuestManager.h"
 #include "Features/Skins/SkinManager.h"
 #include "GameUI/DropItemController.h"
 #include "GameUI/GameUIGameplayCtrl.h"
@@ -65,6 +66,7 @@ void GameplayController::PlayCampaign()
     _totalTicket = 0;
     ConsumeBoosterPre();
     StartBuild();
+    QuestManager::Instance()->ChangeQuestCounter(QuestType::PlayCampaign, 1);
 
     FirebaseManager::Instance()->SetUserProperty("Mode", "campaign");
     FirebaseManager::Instance()->LogEvent("level_start", {{"level", std::to_string(_levelSelected + 1)},
@@ -90,6 +92,7 @@ void GameplayController::PlayChallengeCrazy()
     _totalTicket = 0;
     ConsumeBoosterPre();
     StartBuild();
+    QuestManager::Instance()->ChangeQuestCounter(QuestType::PlayChallenge, 1);
 
     FirebaseManager::Instance()->SetUserProperty("Mode", "challenge_crazy");
     FirebaseManager::Instance()->LogEvent(

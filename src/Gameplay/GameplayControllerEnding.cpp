@@ -4,6 +4,7 @@
 #include "Engine/Runtime.h"
 #include "Engine/Tween/Tweens.h"
 #include "Features/Currency/CurrencyManager.h"
+#include "Features/Quest/QuestManager.h"
 #include "Features/Shop/ShopManager.h"
 #include "GameUI/GameUIController.h"
 #include "GameUI/GameUIGameplayCtrl.h"
@@ -150,6 +151,8 @@ void GameplayController::BookCampaignWin()
     if (isTimeMode && progress.dataModel.levelHighest >= unlockWinStreak - 1)
         progress.AddWinStreakPoint(1);
     progress.SetPlayingLevel(false);
+    QuestManager::Instance()->ChangeQuestCounter(
+        Offset(QuestType::BeatLevelNormal, IndexOf(_levelConfig->difficultLevel)), 1);
 }
 
 // The camera rises to take in the screen while the curtains open, and the fireworks go off one after the other. The

@@ -4,6 +4,7 @@
 #include "BaseGame/Common/NetworkPause.h"
 #include "BaseGame/Firebase/FirebaseManager.h"
 #include "Features/Currency/CurrencyManager.h"
+#include "Features/Quest/QuestManager.h"
 #include "GameUI/GameUIGameplayCtrl.h"
 #include "Gameplay/GameplayController.h"
 
@@ -57,6 +58,7 @@ void GameplayManager::SavePassLevel(int32_t level)
     ReportLevel();
     FirebaseManager::Instance()->AppsFlyerTrackEvent("af_level_achieved", "level",
                                                      std::to_string(dataModel.levelHighest));
+    QuestManager::Instance()->SetQuestCounter(QuestType::ReachLevel, int64_t{dataModel.levelHighest} + 1);
 }
 
 // Inside a campaign level, the level being played: after its win, the saved level is already the next one.

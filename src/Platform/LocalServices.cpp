@@ -15,8 +15,9 @@ LocalServices::LocalServices(Object& object, const Machine& machine, std::string
     , _messaging(_line, _device)
     , _adMediation(_line, GetRuntime(), "mediation")
     , _mobileAds(_line, GetRuntime(), "mobileAds")
-    , _all{machine.clock, machine.files, machine.folders.data, _settings,    _device,   _cloud, _cloud, _remoteConfig,
-           _journal,      _journal,      _messaging,           _adMediation, _mobileAds}
+    , _review(_line, _device)
+    , _all{machine.clock, machine.files, machine.folders.data, _settings,    _device,    _cloud, _cloud, _remoteConfig,
+           _journal,      _journal,      _messaging,           _adMediation, _mobileAds, _review}
 {
 }
 

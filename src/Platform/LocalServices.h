@@ -6,6 +6,7 @@
 #include "Platform/Analytics/LocalMessaging.h"
 #include "Platform/Cloud/LocalCloud.h"
 #include "Platform/Device/DesktopDevice.h"
+#include "Platform/Device/LocalReview.h"
 #include "Platform/Files/Folders.h"
 #include "Platform/Remote/LocalRemoteConfig.h"
 #include "Platform/Services.h"
@@ -40,6 +41,7 @@ private:
     LocalMessaging _messaging;
     HouseAdNetwork _adMediation;
     HouseAdNetwork _mobileAds;
+    LocalReview _review;
     Services _all;
 };
 

@@ -8,6 +8,7 @@
 #include "Platform/Cloud/Accounts.h"
 #include "Platform/Cloud/CloudSave.h"
 #include "Platform/Device/Device.h"
+#include "Platform/Device/Review.h"
 #include "Platform/Device/Settings.h"
 #include "Platform/Files/FileStore.h"
 #include "Platform/Remote/RemoteConfig.h"
@@ -29,6 +30,7 @@ struct Services {
     Messaging& messaging;
     AdNetwork& adMediation;
     AdNetwork& mobileAds;
+    Review& review;
 };
 
 }

@@ -3,6 +3,7 @@
 #include "BaseGame/Firebase/FirebaseManager.h"
 #include "BaseGame/GameManager.h"
 #include "Cheat/CheatManager.h"
+#include "Features/Quest/QuestManager.h"
 #include "Features/Shop/ShopManager.h"
 #include "GameUI/ToastController.h"
 #include "Gameplay/GameplayManager.h"
@@ -88,6 +89,7 @@ void ADsManager::ShowRewarded(AdsPos adsPos, Action callback)
     PayEarnedReward();
 
     if (CheatManager::Instance()->dataModel.skipRwAd) {
+        QuestManager::Instance()->ChangeQuestCounter(QuestType::WatchAd, 1);
         if (callback)
             callback();
         return;
@@ -115,6 +117,7 @@ void ADsManager::PayEarnedReward()
     Attribute("af_rewarded_displayed", request.adsPos);
     SetCapping(configModel.CappingAt(LevelHighest()));
     ShopManager::Instance()->ADsRewardShow();
+    QuestManager::Instance()->ChangeQuestCounter(QuestType::WatchAd, 1);
     if (request.callback)
         request.callback();
 }

@@ -2,6 +2,7 @@
 
 #include "BaseGame/Common/NetworkPause.h"
 #include "BaseGame/Firebase/FirebaseManager.h"
+#include "Features/Quest/QuestManager.h"
 #include "Gameplay/GameplayManager.h"
 #include "Tutorial/TutorialManager.h"
 
@@ -15,6 +16,8 @@ struct CurrencyManager::BoosterFamily {
     std::string_view spendEvent;
     std::string_view earnEvent;
     std::array<std::string_view, BoosterCount> usedProperties;
+    // The daily quest of the first booster; the others follow in order.
+    QuestType firstQuest;
 };
 
 const CurrencyManager::BoosterFamily CurrencyManager::InLevel{
@@ -24,6 +27,7 @@ const CurrencyManager::BoosterFamily CurrencyManager::InLevel{
     .spendEvent = "booster_spend",
     .earnEvent = "booster_earn",
     .usedProperties = {"btused_time", "btused_jump", "btused_area"},
+    .firstQuest = QuestType::UseBoosterTime,
 };
 
 const CurrencyManager::BoosterFamily CurrencyManager::BeforeLevel{
@@ -33,6 +37,7 @@ const CurrencyManager::BoosterFamily CurrencyManager::BeforeLevel{
     .spendEvent = "booster_pre_spend",
     .earnEvent = "booster_pre_earn",
     .usedProperties = {"bpused_x2ticket", "bpused_time", "bpused_jump"},
+    .firstQuest = QuestType::UseBoosterPreX2Ticket,
 };
 
 namespace {
@@ -87,6 +92,8 @@ void CurrencyManager::ChangeGold(int64_t value, CurrencyUsePos pos)
     FirebaseManager::Instance()->LogEvent(
         value < 0 ? "coin_spend" : "coin_earn",
         {{"placement", NameOf(pos)}, {"level", SelectedLevelText()}, {"value", value}});
+    if (value >= 0)
+        QuestManager::Instance()->ChangeQuestCounter(QuestType::GetGold, value);
     AddSaturating(dataModel.gold, value);
     Commit(_callbackChangeGold);
 }
@@ -95,6 +102,8 @@ void CurrencyManager::ChangeTicket(int32_t value)
 {
     AddSaturating(dataModel.ticket, value);
     Commit(_callbackChangeTicket);
+    if (value < 0)
+        QuestManager::Instance()->ChangeQuestCounter(QuestType::UseTicket, -int64_t{value});
 }
 
 void CurrencyManager::ChangeHeart(int32_t value)
@@ -221,6 +230,7 @@ void CurrencyManager::ChangeStock(const BoosterFamily& family, size_t index, std
     if (value < 0) {
         int32_t& used = (dataModel.*family.used)[index];
         AddSaturating(used, -int64_t{value});
+        QuestManager::Instance()->ChangeQuestCounter(Offset(family.firstQuest, index), -int64_t{value});
         firebase.LogEvent(family.spendEvent, {{"name", name}, {"level", SelectedLevelText()}});
         firebase.SetUserProperty(family.usedProperties[index], std::to_string(used));
     } else {
