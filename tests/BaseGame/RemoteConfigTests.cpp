@@ -19,7 +19,7 @@ TEST_F(RemoteConfigTest, TheExportedTemplateHasItsGroupsAndExactFractions)
     std::string sizes = std::to_string(exported["parameters"].MembersOrNone().size());
     for (const auto& [name, group] : exported["parameterGroups"].MembersOrNone())
         sizes += fmt::format(" {}:{}", name, group["parameters"].MembersOrNone().size());
-    EXPECT_EQ(sizes, "2 ads_iap:20 features:6 gameplay:26 booster:25 tutorial:22");
+    EXPECT_EQ(sizes, "2 ads_iap:20 features:7 gameplay:26 booster:25 tutorial:22");
 
     const Json& gameplay = exported["parameterGroups"]["gameplay"]["parameters"];
     EXPECT_EQ(gameplay["human_move_time_step"].Dump(), R"({"defaultValue":{"value":"0.02"},"valueType":"NUMBER"})");
@@ -27,6 +27,7 @@ TEST_F(RemoteConfigTest, TheExportedTemplateHasItsGroupsAndExactFractions)
     EXPECT_EQ(exported["parameterGroups"]["booster"]["parameters"].MembersOrNone()[11].first,
               "ads_limit_booster_pre_x2_ticket");
     EXPECT_EQ(KeyText(Offset(RemoteConfigKey::level_campaign_00001, 41)), "level_campaign_00042");
+    EXPECT_FALSE(exported["parameterGroups"]["features"]["parameters"]["quest_config"].IsNull());
 }
 
 TEST_F(RemoteConfigTest, AnEditedTemplateChangesTheGameOnItsNextStartAndOutlastsABrokenOne)
