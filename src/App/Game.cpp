@@ -13,6 +13,7 @@
 #include "Features/Mailbox/MailboxManager.h"
 #include "Features/Profile/ProfileManager.h"
 #include "Features/Quest/QuestManager.h"
+#include "Features/Ranking/RankingManager.h"
 #include "Features/Shop/ShopManager.h"
 #include "Features/Skins/SkinManager.h"
 #include "Gameplay/GameplayManager.h"
@@ -56,7 +57,7 @@ void Game::CreateManagers()
     Object& managers = runtime.scene.Root().CreateChild("managers");
     CreateAll<SaveDataManager, CloudSaveManager, GameManager, DeviceManager, LocalizationManager, ADsManager>(managers);
     CreateAll<CheatManager, TutorialManager, ProfileManager, CurrencyManager, GameplayManager, ShopManager, SkinManager,
-              QuestManager, MailboxManager, AfkRewardManager>(managers);
+              QuestManager, MailboxManager, AfkRewardManager, RankingManager>(managers);
 
     RemoteConfigModel defaults;
     defaults.UpdateLocalRemoteConfig(GameManager::Instance()->configModel, ADsManager::Instance()->configModel,
@@ -68,6 +69,8 @@ void Game::CreateManagers()
         {RemoteConfigKey::skin_config, WriteJson(SkinManager::Instance()->configModel.ToJson()).Dump()});
     defaults.listConfigFeatureString.push_back(
         {RemoteConfigKey::quest_config, WriteJson(QuestManager::Instance()->configModel.ToJson()).Dump()});
+    defaults.listConfigFeatureString.push_back(
+        {RemoteConfigKey::ranking_config, WriteJson(RankingManager::Instance()->configModel.ToJson()).Dump()});
     managers.CreateChild(ClassName<FirebaseManager>()).Add<FirebaseManager>(std::move(defaults));
 }
 

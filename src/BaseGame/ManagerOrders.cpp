@@ -7,6 +7,7 @@
 #include "Features/Mailbox/MailboxManager.h"
 #include "Features/Profile/ProfileManager.h"
 #include "Features/Quest/QuestManager.h"
+#include "Features/Ranking/RankingManager.h"
 #include "Features/Shop/ShopManager.h"
 #include "Features/Skins/SkinManager.h"
 #include "Gameplay/GameplayManager.h"
@@ -20,6 +21,7 @@ std::vector<CloudDataOwner*> DataOwners()
         TutorialManager::Instance(), ProfileManager::Instance(), CurrencyManager::Instance(),
         GameplayManager::Instance(), ShopManager::Instance(),    SkinManager::Instance(),
         QuestManager::Instance(),    MailboxManager::Instance(), AfkRewardManager::Instance(),
+        RankingManager::Instance(),
     };
 }
 
@@ -36,6 +38,7 @@ void StartLoops()
     ShopManager::Instance()->StartCheckResetDataNewDay();
     QuestManager::Instance()->StartCheckResetDataNewDay();
     AfkRewardManager::Instance()->StartResetDataNewDay();
+    RankingManager::Instance()->StartUpdateTimer();
 }
 
 void ReloadRemoteConfigs()
@@ -48,6 +51,7 @@ void ReloadRemoteConfigs()
     SkinManager::Instance()->ReloadRemoteConfig();
     QuestManager::Instance()->ReloadRemoteConfig();
     MailboxManager::Instance()->ReloadRemoteConfig();
+    RankingManager::Instance()->ReloadRemoteConfig();
 }
 
 }

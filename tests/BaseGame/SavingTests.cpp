@@ -75,8 +75,9 @@ TEST_F(SavingTest, ABurstOfChangesCostsOneWriteAndAStepWritesOneRecord)
     EXPECT_EQ(writes, 1);
     EXPECT_EQ(ReadRecord("CurrencyDbModel")["ticket"], Json(3));
 
+    // The tickets count for the league too, whose record is the second.
     Wait(0.5);
-    EXPECT_EQ(writes, 2);
+    EXPECT_EQ(writes, 3);
     files = {};
 }
 

@@ -3,6 +3,7 @@
 #include "BaseGame/Common/NetworkPause.h"
 #include "BaseGame/Firebase/FirebaseManager.h"
 #include "Features/Quest/QuestManager.h"
+#include "Features/Ranking/RankingManager.h"
 #include "Gameplay/GameplayManager.h"
 #include "Tutorial/TutorialManager.h"
 
@@ -102,8 +103,11 @@ void CurrencyManager::ChangeTicket(int32_t value)
 {
     AddSaturating(dataModel.ticket, value);
     Commit(_callbackChangeTicket);
+    // Tickets spent count for a daily quest; tickets earned are the league's points.
     if (value < 0)
         QuestManager::Instance()->ChangeQuestCounter(QuestType::UseTicket, -int64_t{value});
+    else
+        RankingManager::Instance()->AddPoint(value);
 }
 
 void CurrencyManager::ChangeHeart(int32_t value)
