@@ -7,6 +7,7 @@
 #include "BaseGame/Localization/PopupLanguageCtrl.h"
 #include "BaseGame/Rewards/RewardScreen.h"
 #include "Features/AfkReward/PopupAfkRewardCtrl.h"
+#include "Features/Challenge/PopupChallengeCtrl.h"
 #include "Features/Mailbox/PopupMailboxCtrl.h"
 #include "Features/Mailbox/PopupMailboxDetailCtrl.h"
 #include "Features/Profile/PopupProfileCtrl.h"
@@ -78,6 +79,7 @@ void AddControllers(ObjectFactory& factory)
     factory.AddControllers<ShopPackUICtrl, GoldPackUICtrl, SpecialPackUICtrl>();
     factory.AddControllers<PopupMailboxCtrl, MailboxItemUICtrl, PopupMailboxDetailCtrl>();
     factory.AddControllers<PopupAfkRewardCtrl, AfkRewardItemUICtrl>();
+    factory.AddControllers<PopupChallengeCtrl, ChallengeLevelUICtrl>();
     factory.AddControllers<GameUIHomeCtrl, GameUITabMapCtrl, GameUITabShopCtrl, FeatureButtonUICtrl>();
     factory.AddControllers<GameUITabSkinCtrl, SkinItemUICtrl, PopupUnlockSkinBuyGoldCtrl, PopupNewSkinCtrl,
                            PopupPreviewSkinCtrl>();

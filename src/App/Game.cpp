@@ -9,6 +9,7 @@
 #include "BaseGame/Localization/LocalizationManager.h"
 #include "Cheat/CheatManager.h"
 #include "Features/AfkReward/AfkRewardManager.h"
+#include "Features/Challenge/ChallengeManager.h"
 #include "Features/Currency/CurrencyManager.h"
 #include "Features/Mailbox/MailboxManager.h"
 #include "Features/Profile/ProfileManager.h"
@@ -56,8 +57,8 @@ void Game::CreateManagers()
 {
     Object& managers = runtime.scene.Root().CreateChild("managers");
     CreateAll<SaveDataManager, CloudSaveManager, GameManager, DeviceManager, LocalizationManager, ADsManager>(managers);
-    CreateAll<CheatManager, TutorialManager, ProfileManager, CurrencyManager, GameplayManager, ShopManager, SkinManager,
-              QuestManager, MailboxManager, AfkRewardManager, RankingManager>(managers);
+    CreateAll<CheatManager, TutorialManager, ProfileManager, CurrencyManager, GameplayManager, ChallengeManager,
+              ShopManager, SkinManager, QuestManager, MailboxManager, AfkRewardManager, RankingManager>(managers);
 
     RemoteConfigModel defaults;
     defaults.UpdateLocalRemoteConfig(GameManager::Instance()->configModel, ADsManager::Instance()->configModel,

@@ -3,6 +3,7 @@
 #include "BaseGame/GameManager.h"
 #include "BaseGame/IaaIap/ADsManager.h"
 #include "Features/AfkReward/AfkRewardManager.h"
+#include "Features/Challenge/ChallengeManager.h"
 #include "Features/Currency/CurrencyManager.h"
 #include "Features/Mailbox/MailboxManager.h"
 #include "Features/Profile/ProfileManager.h"
@@ -18,10 +19,10 @@ namespace YmoGames::Mivora::inline BaseGame::ManagerOrders {
 std::vector<CloudDataOwner*> DataOwners()
 {
     return {
-        TutorialManager::Instance(), ProfileManager::Instance(), CurrencyManager::Instance(),
-        GameplayManager::Instance(), ShopManager::Instance(),    SkinManager::Instance(),
-        QuestManager::Instance(),    MailboxManager::Instance(), AfkRewardManager::Instance(),
-        RankingManager::Instance(),
+        TutorialManager::Instance(),  ProfileManager::Instance(),   CurrencyManager::Instance(),
+        GameplayManager::Instance(),  ChallengeManager::Instance(), ShopManager::Instance(),
+        SkinManager::Instance(),      QuestManager::Instance(),     MailboxManager::Instance(),
+        AfkRewardManager::Instance(), RankingManager::Instance(),
     };
 }
 
@@ -39,6 +40,7 @@ void StartLoops()
     QuestManager::Instance()->StartCheckResetDataNewDay();
     AfkRewardManager::Instance()->StartResetDataNewDay();
     RankingManager::Instance()->StartUpdateTimer();
+    ChallengeManager::Instance()->AddCallbackUpdateUnlock();
 }
 
 void ReloadRemoteConfigs()

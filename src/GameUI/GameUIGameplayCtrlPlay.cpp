@@ -1,5 +1,6 @@
 #include "BaseGame/Device/DeviceManager.h"
 #include "Engine/Core/Math.h"
+#include "Features/Challenge/ChallengeManager.h"
 #include "Features/Currency/CurrencyManager.h"
 #include "Features/Shop/PopupBuyHeartCtrl.h"
 #include "Features/Shop/ShopManager.h"
@@ -56,8 +57,12 @@ void GameUIGameplayCtrl::PlayCampaign()
     GameplayController::Instance()->PlayCampaign();
 }
 
+// A challenge that cannot be played leaves the home screen where it is.
 void GameUIGameplayCtrl::PlayChallengeCrazy()
 {
+    const ChallengeManager& challenges = *ChallengeManager::Instance();
+    if (!challenges.CanPlayLevelCrazy(challenges.dataModel.levelCrazySelected))
+        return;
     SetActive(true);
     SetHomeActive(false);
     GameplayController::Instance()->PlayChallengeCrazy();

@@ -3,6 +3,7 @@
 #include "Engine/Render/StaticBatch.h"
 #include "Engine/Runtime.h"
 #include "Engine/Tween/Tweens.h"
+#include "Features/Challenge/ChallengeManager.h"
 #include "Features/Currency/CurrencyManager.h"
 #include "Features/Quest/QuestManager.h"
 #include "Features/Skins/SkinManager.h"
@@ -73,15 +74,19 @@ void GameplayController::PlayCampaign()
                                                           {"type", std::string(NameOf(_levelConfig->difficultLevel))}});
 }
 
-// The challenges come with their own feature; until then there is no sub-level to play.
+// A run plays the chosen challenge's sub-levels from the first; a challenge that is not open is not started.
 void GameplayController::PlayChallengeCrazy()
 {
-    if (_isBuilding || !_listLevelConfig || _listLevelConfig->empty())
+    ChallengeManager* challenges = ChallengeManager::Instance();
+    if (_isBuilding || !challenges || !challenges->CanPlayLevelCrazy(challenges->dataModel.levelCrazySelected))
         return;
     DeviceManager::Instance()->PlayGPMusic();
     _gameplayMode = GameplayMode::ChallengeCrazy;
     _gameConfig = &GameplayManager::Instance()->configModel;
     _subLevelOfGameplay = 0;
+    challenges->SavePassLevelCrazy(0);
+    _levelSelected = challenges->dataModel.levelCrazySelected;
+    _listLevelConfig = &challenges->GetLevelCrazy(_levelSelected)->listLevel;
     CopyLevel(_listLevelConfig->front());
     if (auto* display = GameUIGameplayCtrl::Instance()) {
         display->UpdatePlayLevel(fmt::format("{}", _levelSelected + 1));

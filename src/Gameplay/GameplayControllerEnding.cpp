@@ -3,6 +3,7 @@
 #include "BaseGame/IaaIap/ADsManager.h"
 #include "Engine/Runtime.h"
 #include "Engine/Tween/Tweens.h"
+#include "Features/Challenge/ChallengeManager.h"
 #include "Features/Currency/CurrencyManager.h"
 #include "Features/Quest/QuestManager.h"
 #include "Features/Shop/ShopManager.h"
@@ -122,6 +123,7 @@ bool GameplayController::WinSubLevel()
                                                    {"duration", static_cast<int64_t>(_duration)},
                                                    {"revive", Revived(_usedAddedTime)}});
     ++_subLevelOfGameplay;
+    ChallengeManager::Instance()->SavePassLevelCrazy(_subLevelOfGameplay);
     GameUIGameplayCtrl::Instance()->ShowEffectPassSubLevelChallenge(_subLevelOfGameplay);
     if (!_listLevelConfig || std::cmp_greater_equal(_subLevelOfGameplay, _listLevelConfig->size()))
         return false;

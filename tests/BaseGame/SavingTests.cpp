@@ -44,6 +44,8 @@ TEST_F(SavingTest, SavedAndCloudRecordsHaveExactlyTheirMembersInOrder)
          "winStreakTimePoint year dayOfYear adsKeepPlayingUsed adsX2RewardUsed boosterAreaADsCappingTime "
          "listADsBoosterUsed listADsBoosterPreUsed",
          "ls lh rc ip ws wsr wt y dy aku axu bac abu apu"},
+        {"Challenge", "levelCrazySelected listLevelCrazyStatus levelNightmareSelected listLevelNightmareStatus",
+         "cs lc ns ln"},
         {"Shop",
          "removeAd listShopPackStatus listGoldPackStatus specialPackStartTime listSpecialPackStatus dayNow weekNow "
          "monthNow yearNow createdTime numbInterShow numbRewardShow numbIAPDone",

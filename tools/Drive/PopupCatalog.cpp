@@ -3,6 +3,7 @@
 #include "BaseGame/Localization/PopupLanguageCtrl.h"
 #include "Engine/Core/Error.h"
 #include "Features/AfkReward/PopupAfkRewardCtrl.h"
+#include "Features/Challenge/PopupChallengeCtrl.h"
 #include "Features/Mailbox/MailboxManager.h"
 #include "Features/Mailbox/PopupMailboxCtrl.h"
 #include "Features/Mailbox/PopupMailboxDetailCtrl.h"
@@ -106,6 +107,7 @@ const std::map<std::string, std::function<void()>, std::less<>>& PopupCatalog()
         With<PopupMailboxCtrl, false>(),
         {ClassName<PopupMailboxDetailCtrl>(), OpenMailDetail},
         Plain<PopupAfkRewardCtrl>(),
+        With<PopupChallengeCtrl, GameplayMode::ChallengeCrazy>(),
         Plain<PopupSaveDataCtrl>(),
         Plain<PopupUnlockRemoveADsCtrl>(),
         Plain<PopupBuyRemoveADsPackCtrl>(),

@@ -52,6 +52,7 @@ private:
     void UpdateMailboxStatus();
     void UpdateAfkRewardStatus();
     void UpdateAfkRewardTimer();
+    void UpdateChallengeStatus();
     void UpdateFeatureLocks();
     void UpdateEventSpinStatus();
 

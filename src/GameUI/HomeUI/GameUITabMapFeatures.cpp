@@ -3,6 +3,8 @@
 #include "BaseGame/Localization/LocalizationManager.h"
 #include "Features/AfkReward/AfkRewardManager.h"
 #include "Features/AfkReward/PopupAfkRewardCtrl.h"
+#include "Features/Challenge/ChallengeManager.h"
+#include "Features/Challenge/PopupChallengeCtrl.h"
 #include "Features/Mailbox/MailboxManager.h"
 #include "Features/Mailbox/PopupMailboxCtrl.h"
 #include "Features/Shop/PopupBuyShopPackCtrl.h"
@@ -29,7 +31,7 @@ void GameUITabMapCtrl::InitUIFeature()
     _btnAfkReward.Init(&Cf::levelUnlockAfkReward, [] { OpenPopup<PopupAfkRewardCtrl>(); });
     _btnRanking.Init(&Cf::levelUnlockBadgeLeague);
     _btnLevelRace.Init(&Cf::levelUnlockLevelRace);
-    _btnChallenge.Init(&Cf::levelUnlockChallenge);
+    _btnChallenge.Init(&Cf::levelUnlockChallenge, [] { OpenPopup<PopupChallengeCtrl>(GameplayMode::ChallengeCrazy); });
 
     ShopManager& shop = *ShopManager::Instance();
     GameplayManager& progress = *GameplayManager::Instance();
@@ -46,6 +48,8 @@ void GameUITabMapCtrl::InitUIFeature()
     progress.AddCallbackChangeLevelData(*this, [this] { UpdateAfkRewardStatus(); });
     afk.AddCallbackAfkReward(*this, [this] { UpdateAfkRewardStatus(); });
     afk.AddCallbackTime(*this, [this] { UpdateAfkRewardTimer(); });
+    progress.AddCallbackChangeLevelData(*this, [this] { UpdateChallengeStatus(); });
+    ChallengeManager::Instance()->AddCallbackChangeLevelData(*this, [this] { UpdateChallengeStatus(); });
     progress.AddCallbackChangeLevelData(*this, [this] { UpdateFeatureLocks(); });
     progress.AddCallbackChangeLevelData(*this, [this] { UpdateEventSpinStatus(); });
 }
@@ -60,6 +64,7 @@ void GameUITabMapCtrl::UpdateUIFeatureActive()
     UpdateMailboxStatus();
     UpdateAfkRewardStatus();
     UpdateAfkRewardTimer();
+    UpdateChallengeStatus();
     UpdateFeatureLocks();
     UpdateEventSpinStatus();
 }
@@ -145,12 +150,20 @@ void GameUITabMapCtrl::UpdateAfkRewardTimer()
                  : LocalizationManager::Instance()->GetTextByLanguage(TextKey::HM_TagHappyRewardLabel));
 }
 
+void GameUITabMapCtrl::UpdateChallengeStatus()
+{
+    if (!IsActive())
+        return;
+    const bool unlocked = _btnChallenge.UpdateLock();
+    _btnChallenge.notify.SetActive(unlocked && ChallengeManager::Instance()->hasNotify);
+}
+
 // Until their features report news, open buttons show their icon and name alone.
 void GameUITabMapCtrl::UpdateFeatureLocks()
 {
     if (!IsActive())
         return;
-    for (FeatureButtonUICtrl* button : {&_btnDailyQuest, &_btnRoulette, &_btnRanking, &_btnLevelRace, &_btnChallenge})
+    for (FeatureButtonUICtrl* button : {&_btnDailyQuest, &_btnRoulette, &_btnRanking, &_btnLevelRace})
         button->UpdateLock();
     _sliderSpinBonusCounter.SetActive(false);
     _objBattlePass.SetActive(false);

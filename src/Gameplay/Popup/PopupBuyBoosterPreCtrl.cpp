@@ -4,6 +4,7 @@
 #include "BaseGame/GameManager.h"
 #include "BaseGame/IaaIap/ADsManager.h"
 #include "Engine/UI/Layout.h"
+#include "Features/Challenge/PopupChallengeCtrl.h"
 #include "Features/Currency/CurrencyManager.h"
 #include "Features/Shop/PopupShopGoldCtrl.h"
 #include "GameUI/GameUIGameplayCtrl.h"
@@ -101,6 +102,8 @@ void PopupBuyBoosterPreCtrl::GoToGold()
         return;
     }
     GameUIHomeCtrl::Instance()->OpenTabShopGold();
+    if (PopupChallengeCtrl* challenges = PopupChallengeCtrl::Instance())
+        challenges->ClosePopup();
     popupCtrl.CloseScale();
 }
 

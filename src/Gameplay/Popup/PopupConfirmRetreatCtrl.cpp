@@ -1,6 +1,7 @@
 #include "Gameplay/Popup/PopupConfirmRetreatCtrl.h"
 
 #include "BaseGame/IaaIap/ADsManager.h"
+#include "Features/Challenge/PopupChallengeCtrl.h"
 #include "Features/Currency/CurrencyManager.h"
 #include "GameUI/GameUIGameplayCtrl.h"
 #include "GameUI/PopupController.h"
@@ -42,6 +43,8 @@ void PopupConfirmRetreatCtrl::ConfirmRetreat()
     GameUIGameplayCtrl::Instance()->BackHome();
     ADsManager::Instance()->ShowCollapBannerEndGame(false);
     popupCtrl.CloseScale();
+    if (level.GetGameplayMode() == GameplayMode::ChallengeCrazy)
+        OpenPopup<PopupChallengeCtrl>(GameplayMode::ChallengeCrazy);
 }
 
 void PopupConfirmRetreatCtrl::CancelRetreat()

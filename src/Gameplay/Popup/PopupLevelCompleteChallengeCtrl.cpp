@@ -2,6 +2,8 @@
 
 #include "BaseGame/IaaIap/ADsManager.h"
 #include "Engine/UI/Layout.h"
+#include "Features/Challenge/PopupChallengeCtrl.h"
+#include "GameUI/PopupController.h"
 #include "Gameplay/GameplayController.h"
 #include "Gameplay/GameplayManager.h"
 #include "Gameplay/Models/LevelCfModel.h"
@@ -60,6 +62,7 @@ void PopupLevelCompleteChallengeCtrl::ClaimReward(int32_t goldReward, int32_t ti
     // Home first, so that the icons fly to counters on screen, and land after the board has settled what it owed.
     ReturnHome();
     ClaimLevelReward(goldReward, ticketReward, CurrencyUsePos::win_challenge, false);
+    OpenPopup<PopupChallengeCtrl>(GameplayMode::ChallengeCrazy);
     popupCtrl.CloseScale();
 }
 

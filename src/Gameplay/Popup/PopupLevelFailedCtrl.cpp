@@ -1,6 +1,7 @@
 #include "Gameplay/Popup/PopupLevelFailedCtrl.h"
 
 #include "BaseGame/IaaIap/ADsManager.h"
+#include "Features/Challenge/PopupChallengeCtrl.h"
 #include "Features/Currency/CurrencyManager.h"
 #include "Features/Shop/PopupBuyHeartCtrl.h"
 #include "GameUI/GameUIGameplayCtrl.h"
@@ -60,6 +61,8 @@ void PopupLevelFailedCtrl::Close()
         return;
     ReturnHome();
     popupCtrl.CloseScale();
+    if (_mode == GameplayMode::ChallengeCrazy)
+        OpenPopup<PopupChallengeCtrl>(GameplayMode::ChallengeCrazy);
 }
 
 }

@@ -1,13 +1,18 @@
 #include "Gameplay/Popup/PopupLevelStartChallengeCtrl.h"
 
+#include "Features/Challenge/ChallengeManager.h"
+#include "Features/Challenge/PopupChallengeCtrl.h"
 #include "GameUI/GameUIGameplayCtrl.h"
 #include "GameUI/PopupController.h"
+#include "GameUI/ToastController.h"
 
 namespace YmoGames::Mivora::inline Gameplay {
 
 void PopupLevelStartChallengeCtrl::Open(GameplayMode mode)
 {
     _levelMode = mode;
+    const ChallengeDbModel& record = ChallengeManager::Instance()->dataModel;
+    _levelChallenge = mode == GameplayMode::ChallengeCrazy ? record.levelCrazySelected : record.levelNightmareSelected;
     txtLevel.UpdateTextLanguage({std::to_string(_levelChallenge + 1)});
     OpenBase();
     OnTap("btnLevelCrazy", [this] { PlayLevel(); });
@@ -25,7 +30,16 @@ void PopupLevelStartChallengeCtrl::PlayLevel()
 {
     if (popupCtrl.OnAction())
         return;
+    const ChallengeManager& challenges = *ChallengeManager::Instance();
+    const int32_t level = challenges.dataModel.levelCrazySelected;
+    if (!challenges.CanPlayLevelCrazy(level)) {
+        const ChallengeLevelCfModel* config = challenges.GetLevelCrazy(level);
+        return ToastController::Instance()->Show(TextKey::UI_UnlockAtLevelXLabel,
+                                                 {std::to_string(config ? config->levelUnlock : 0)});
+    }
     GameUIGameplayCtrl::Instance()->PlayChallengeCrazy();
+    if (PopupChallengeCtrl* list = PopupChallengeCtrl::Instance())
+        list->ClosePopup();
     popupCtrl.CloseScale();
 }
 
