@@ -97,6 +97,8 @@ Routine GameplayController::IEWinGame()
 
     if (_gameplayMode == GameplayMode::ChallengeCrazy) {
         if (WinSubLevel()) {
+            // The won board takes nothing more while it is celebrated, as a won level does.
+            _gameplayRunning = false;
             co_await WaitSeconds(NextSubLevelTime);
             // Taken only now, so that the board being celebrated keeps the size it was built with.
             CopyLevel((*_listLevelConfig)[static_cast<size_t>(_subLevelOfGameplay)]);

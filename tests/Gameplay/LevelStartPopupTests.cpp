@@ -205,6 +205,7 @@ TEST_F(LevelStartPopupTest, PlayStartsTheLevelWithAHeartAndCloseLeavesItsBoard)
 
 TEST_F(LevelStartPopupTest, ANightmareChallengeShowsItsTitleAndStillPlaysTheCrazyOne)
 {
+    Progress().SavePassLevel(49);
     OpenPopup<PopupLevelStartChallengeCtrl>(GameplayMode::ChallengeNightmare);
     Wait(0.3);
     EXPECT_TRUE(IsShown("lbLevelNightmare"));
