@@ -11,6 +11,7 @@
 #include "Features/Mailbox/PopupMailboxCtrl.h"
 #include "Features/Mailbox/PopupMailboxDetailCtrl.h"
 #include "Features/Profile/PopupProfileCtrl.h"
+#include "Features/Roulette/PopupRouletteCtrl.h"
 #include "Features/Shop/PopupBuyHeartCtrl.h"
 #include "Features/Shop/PopupBuyRemoveADsPackCtrl.h"
 #include "Features/Shop/PopupBuyShopPackCtrl.h"
@@ -80,6 +81,7 @@ void AddControllers(ObjectFactory& factory)
     factory.AddControllers<PopupMailboxCtrl, MailboxItemUICtrl, PopupMailboxDetailCtrl>();
     factory.AddControllers<PopupAfkRewardCtrl, AfkRewardItemUICtrl>();
     factory.AddControllers<PopupChallengeCtrl, ChallengeLevelUICtrl>();
+    factory.AddControllers<PopupRouletteCtrl>();
     factory.AddControllers<GameUIHomeCtrl, GameUITabMapCtrl, GameUITabShopCtrl, FeatureButtonUICtrl>();
     factory.AddControllers<GameUITabSkinCtrl, SkinItemUICtrl, PopupUnlockSkinBuyGoldCtrl, PopupNewSkinCtrl,
                            PopupPreviewSkinCtrl>();

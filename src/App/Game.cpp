@@ -15,6 +15,7 @@
 #include "Features/Profile/ProfileManager.h"
 #include "Features/Quest/QuestManager.h"
 #include "Features/Ranking/RankingManager.h"
+#include "Features/Roulette/RouletteManager.h"
 #include "Features/Shop/ShopManager.h"
 #include "Features/Skins/SkinManager.h"
 #include "Gameplay/GameplayManager.h"
@@ -58,7 +59,8 @@ void Game::CreateManagers()
     Object& managers = runtime.scene.Root().CreateChild("managers");
     CreateAll<SaveDataManager, CloudSaveManager, GameManager, DeviceManager, LocalizationManager, ADsManager>(managers);
     CreateAll<CheatManager, TutorialManager, ProfileManager, CurrencyManager, GameplayManager, ChallengeManager,
-              ShopManager, SkinManager, QuestManager, MailboxManager, AfkRewardManager, RankingManager>(managers);
+              ShopManager, SkinManager, QuestManager, RouletteManager, MailboxManager, AfkRewardManager,
+              RankingManager>(managers);
 
     RemoteConfigModel defaults;
     defaults.UpdateLocalRemoteConfig(GameManager::Instance()->configModel, ADsManager::Instance()->configModel,
@@ -72,6 +74,8 @@ void Game::CreateManagers()
         {RemoteConfigKey::quest_config, WriteJson(QuestManager::Instance()->configModel.ToJson()).Dump()});
     defaults.listConfigFeatureString.push_back(
         {RemoteConfigKey::ranking_config, WriteJson(RankingManager::Instance()->configModel.ToJson()).Dump()});
+    defaults.listConfigFeatureString.push_back(
+        {RemoteConfigKey::spin_config, WriteJson(RouletteManager::Instance()->configModel.ToJson()).Dump()});
     managers.CreateChild(ClassName<FirebaseManager>()).Add<FirebaseManager>(std::move(defaults));
 }
 

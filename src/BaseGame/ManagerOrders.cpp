@@ -9,6 +9,7 @@
 #include "Features/Profile/ProfileManager.h"
 #include "Features/Quest/QuestManager.h"
 #include "Features/Ranking/RankingManager.h"
+#include "Features/Roulette/RouletteManager.h"
 #include "Features/Shop/ShopManager.h"
 #include "Features/Skins/SkinManager.h"
 #include "Gameplay/GameplayManager.h"
@@ -19,10 +20,10 @@ namespace YmoGames::Mivora::inline BaseGame::ManagerOrders {
 std::vector<CloudDataOwner*> DataOwners()
 {
     return {
-        TutorialManager::Instance(),  ProfileManager::Instance(),   CurrencyManager::Instance(),
-        GameplayManager::Instance(),  ChallengeManager::Instance(), ShopManager::Instance(),
-        SkinManager::Instance(),      QuestManager::Instance(),     MailboxManager::Instance(),
-        AfkRewardManager::Instance(), RankingManager::Instance(),
+        TutorialManager::Instance(), ProfileManager::Instance(),   CurrencyManager::Instance(),
+        GameplayManager::Instance(), ChallengeManager::Instance(), ShopManager::Instance(),
+        SkinManager::Instance(),     QuestManager::Instance(),     RouletteManager::Instance(),
+        MailboxManager::Instance(),  AfkRewardManager::Instance(), RankingManager::Instance(),
     };
 }
 
@@ -38,6 +39,7 @@ void StartLoops()
     GameplayManager::Instance()->StartCheckResetDataNewDay();
     ShopManager::Instance()->StartCheckResetDataNewDay();
     QuestManager::Instance()->StartCheckResetDataNewDay();
+    RouletteManager::Instance()->StartCheckResetDataNewDay();
     AfkRewardManager::Instance()->StartResetDataNewDay();
     RankingManager::Instance()->StartUpdateTimer();
     ChallengeManager::Instance()->AddCallbackUpdateUnlock();
@@ -52,6 +54,7 @@ void ReloadRemoteConfigs()
     GameplayManager::Instance()->ReloadRemoteConfig();
     SkinManager::Instance()->ReloadRemoteConfig();
     QuestManager::Instance()->ReloadRemoteConfig();
+    RouletteManager::Instance()->ReloadRemoteConfig();
     MailboxManager::Instance()->ReloadRemoteConfig();
     RankingManager::Instance()->ReloadRemoteConfig();
 }

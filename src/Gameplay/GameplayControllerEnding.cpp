@@ -6,6 +6,7 @@
 #include "Features/Challenge/ChallengeManager.h"
 #include "Features/Currency/CurrencyManager.h"
 #include "Features/Quest/QuestManager.h"
+#include "Features/Roulette/RouletteManager.h"
 #include "Features/Shop/ShopManager.h"
 #include "GameUI/GameUIController.h"
 #include "GameUI/GameUIGameplayCtrl.h"
@@ -155,6 +156,7 @@ void GameplayController::BookCampaignWin()
     if (isTimeMode && progress.dataModel.levelHighest >= unlockWinStreak - 1)
         progress.AddWinStreakPoint(1);
     progress.SetPlayingLevel(false);
+    RouletteManager::Instance()->ChangeSpinBonusCounter(1);
     QuestManager::Instance()->ChangeQuestCounter(
         Offset(QuestType::BeatLevelNormal, IndexOf(_levelConfig->difficultLevel)), 1);
 }

@@ -9,6 +9,7 @@
 #include "Features/Mailbox/PopupMailboxDetailCtrl.h"
 #include "Features/Profile/PopupProfileCtrl.h"
 #include "Features/Profile/ProfileManager.h"
+#include "Features/Roulette/PopupRouletteCtrl.h"
 #include "Features/Shop/PopupBuyHeartCtrl.h"
 #include "Features/Shop/PopupBuyRemoveADsPackCtrl.h"
 #include "Features/Shop/PopupBuyShopPackCtrl.h"
@@ -108,6 +109,7 @@ const std::map<std::string, std::function<void()>, std::less<>>& PopupCatalog()
         {ClassName<PopupMailboxDetailCtrl>(), OpenMailDetail},
         Plain<PopupAfkRewardCtrl>(),
         With<PopupChallengeCtrl, GameplayMode::ChallengeCrazy>(),
+        Plain<PopupRouletteCtrl>(),
         Plain<PopupSaveDataCtrl>(),
         Plain<PopupUnlockRemoveADsCtrl>(),
         Plain<PopupBuyRemoveADsPackCtrl>(),

@@ -7,7 +7,7 @@ namespace YmoGames::Mivora::inline Device {
 NAMED_ENUM(AudioId, UIMusic, ButtonClick, Error, PopupOpen, PopupClose, GoldDrop, HeartDrop, BoosterDrop, UnlockItem,
            WheelSpin, GPMusic = 1000, SoundStart, SoundPause, SoundWin, SoundFirework, SoundLose, SoundEndTime,
            GetChair, SetChair, HumanMove, HumanSit, UseBoosterTime, UseBoosterJump, UseBoosterArea, CardRegister,
-           BoosterTimeRunning, TicketCollect);
+           BoosterTimeRunning, TicketCollect, WheelTick);
 
 struct AudioItem {
     AudioId id{};

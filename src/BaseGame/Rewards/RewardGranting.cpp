@@ -4,6 +4,7 @@
 #include "BaseGame/Rewards/RewardTargets.h"
 #include "Engine/Scene/Scene.h"
 #include "Features/Currency/CurrencyManager.h"
+#include "Features/Roulette/RouletteManager.h"
 #include "Features/Shop/PopupUnlockRemoveADsCtrl.h"
 #include "Features/Shop/ShopManager.h"
 #include "Features/Skins/SkinManager.h"
@@ -48,6 +49,9 @@ std::optional<Route> RouteOf(ItemType type, CurrencyUsePos pos)
     case HeartTime:
         return Route{[=](int64_t amount) { currency->ChangeHeartEndlessTime(amount); }, AudioId::HeartDrop,
                      Split::FiveIcons};
+    case SpinTicket:
+        return Route{[](int64_t amount) { RouletteManager::Instance()->ChangeSpinBonus(Saturate<int32_t>(amount)); },
+                     AudioId::HeartDrop};
     case BoosterTime:
     case BoosterJump:
     case BoosterArea:

@@ -4,6 +4,7 @@
 #include "BaseGame/Common/Singleton.h"
 #include "BaseGame/Localization/LocalizationTextItemUICtrl.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/Slider.h"
 #include "Features/Skins/CinemaItemBuildCtrl.h"
 #include "GameUI/HomeUI/FeatureButtonUICtrl.h"
 
@@ -50,6 +51,7 @@ private:
     void UpdateSpecialPackStatus();
     void UpdateSpecialPackTime();
     void UpdateMailboxStatus();
+    void UpdateRouletteStatus();
     void UpdateAfkRewardStatus();
     void UpdateAfkRewardTimer();
     void UpdateChallengeStatus();
@@ -80,7 +82,9 @@ private:
     Object& _notifyMailbox = Bind("notifyMailbox");
     FeatureButtonUICtrl& _btnDailyQuest = Bind<FeatureButtonUICtrl>("btnDailyQuest");
     FeatureButtonUICtrl& _btnRoulette = Bind<FeatureButtonUICtrl>("btnRoulette");
-    Object& _sliderSpinBonusCounter = Bind("sliderSpinBonusCounter");
+    Slider& _sliderSpinBonusCounter = Bind<Slider>("sliderSpinBonusCounter");
+    Text& _txtSpinBonusCounter = Bind<Text>("txtSpinBonusCounter");
+    Object& _notifyRouletteAd = Bind("notifyRouletteAd");
     FeatureButtonUICtrl& _btnAfkReward = Bind<FeatureButtonUICtrl>("btnAfkReward");
     FeatureButtonUICtrl& _btnRanking = Bind<FeatureButtonUICtrl>("btnRanking");
     FeatureButtonUICtrl& _btnLevelRace = Bind<FeatureButtonUICtrl>("btnLevelRace");

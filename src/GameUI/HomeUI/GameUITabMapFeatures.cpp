@@ -7,6 +7,8 @@
 #include "Features/Challenge/PopupChallengeCtrl.h"
 #include "Features/Mailbox/MailboxManager.h"
 #include "Features/Mailbox/PopupMailboxCtrl.h"
+#include "Features/Roulette/PopupRouletteCtrl.h"
+#include "Features/Roulette/RouletteManager.h"
 #include "Features/Shop/PopupBuyShopPackCtrl.h"
 #include "Features/Shop/PopupBuyStarterPackCtrl.h"
 #include "Features/Shop/PopupShopSpecialCtrl.h"
@@ -27,7 +29,7 @@ void GameUITabMapCtrl::InitUIFeature()
 {
     _btnSpecialPack.Init(&Cf::levelUnlockShopSpecial, [] { OpenPopup<PopupShopSpecialCtrl>(false); });
     _btnDailyQuest.Init(&Cf::levelUnlockDailyQuest);
-    _btnRoulette.Init(&Cf::levelUnlockRouletteSpin);
+    _btnRoulette.Init(&Cf::levelUnlockRouletteSpin, [] { OpenPopup<PopupRouletteCtrl>(); });
     _btnAfkReward.Init(&Cf::levelUnlockAfkReward, [] { OpenPopup<PopupAfkRewardCtrl>(); });
     _btnRanking.Init(&Cf::levelUnlockBadgeLeague);
     _btnLevelRace.Init(&Cf::levelUnlockLevelRace);
@@ -44,6 +46,8 @@ void GameUITabMapCtrl::InitUIFeature()
     shop.AddCallbackTimerPack(*this, [this] { UpdateSpecialPackTime(); });
     _iconMailbox.Get<Button>()->onClick.Add(*this, [] { OpenPopup<PopupMailboxCtrl>(false); });
     MailboxManager::Instance()->AddCallbackMailbox(*this, [this] { UpdateMailboxStatus(); });
+    progress.AddCallbackChangeLevelData(*this, [this] { UpdateRouletteStatus(); });
+    RouletteManager::Instance()->AddCallbackData(*this, [this] { UpdateRouletteStatus(); });
     AfkRewardManager& afk = *AfkRewardManager::Instance();
     progress.AddCallbackChangeLevelData(*this, [this] { UpdateAfkRewardStatus(); });
     afk.AddCallbackAfkReward(*this, [this] { UpdateAfkRewardStatus(); });
@@ -62,6 +66,7 @@ void GameUITabMapCtrl::UpdateUIFeatureActive()
     UpdateSpecialPackStatus();
     UpdateSpecialPackTime();
     UpdateMailboxStatus();
+    UpdateRouletteStatus();
     UpdateAfkRewardStatus();
     UpdateAfkRewardTimer();
     UpdateChallengeStatus();
@@ -131,6 +136,25 @@ void GameUITabMapCtrl::UpdateMailboxStatus()
     _notifyMailbox.SetActive(hasNews);
 }
 
+// The ad badge stands in for the spin badge once only ad spins are left.
+void GameUITabMapCtrl::UpdateRouletteStatus()
+{
+    if (!IsActive())
+        return;
+    const bool unlocked = _btnRoulette.UpdateLock();
+    const RouletteManager& roulette = *RouletteManager::Instance();
+    _btnRoulette.notify.SetActive(unlocked && roulette.hasNotify);
+    _notifyRouletteAd.SetActive(unlocked && !roulette.hasNotify && roulette.hasNotifyAd);
+    _sliderSpinBonusCounter.GetObject().SetActive(unlocked);
+    if (!unlocked)
+        return;
+    const int32_t goal = roulette.configModel.numbLevelBonusSpin;
+    const int32_t counter = roulette.dataModel.spinBonusCounter;
+    _sliderSpinBonusCounter.SetRange(0, static_cast<float>(goal));
+    _sliderSpinBonusCounter.SetValue(static_cast<float>(std::min(counter, goal)));
+    _txtSpinBonusCounter.SetText(fmt::format("{}/{}", counter, goal));
+}
+
 void GameUITabMapCtrl::UpdateAfkRewardStatus()
 {
     if (!IsActive())
@@ -163,9 +187,8 @@ void GameUITabMapCtrl::UpdateFeatureLocks()
 {
     if (!IsActive())
         return;
-    for (FeatureButtonUICtrl* button : {&_btnDailyQuest, &_btnRoulette, &_btnRanking, &_btnLevelRace})
+    for (FeatureButtonUICtrl* button : {&_btnDailyQuest, &_btnRanking, &_btnLevelRace})
         button->UpdateLock();
-    _sliderSpinBonusCounter.SetActive(false);
     _objBattlePass.SetActive(false);
 }
 
