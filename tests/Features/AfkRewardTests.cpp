@@ -31,6 +31,11 @@ protected:
 
     static AfkRewardManager& Treats() { return *AfkRewardManager::Instance(); }
     static int32_t Step() { return Treats().dataModel.afkRewardADsIndex; }
+    // Other features have badges of the same name.
+    static bool BadgeShown()
+    {
+        return GameUIController::Instance()->GetObject().Find("btnAfkReward")->Find("notify")->IsActive();
+    }
     static Slider& Progress()
     {
         return *GameUIController::Instance()->GetObject().Find("sliderProgress")->Get<Slider>();
@@ -64,11 +69,11 @@ TEST_F(AfkRewardTest, TheFreeTreatIsWrittenAtOnceAndComesBackAnHourLater)
     driver->Tap("btnClose");
     Wait(0.6);
     EXPECT_THAT(TextOf("btnAfkReward"), testing::StartsWith("29:"));
-    EXPECT_FALSE(IsShown("notify"));
+    EXPECT_FALSE(BadgeShown());
     driver->MoveClock(Hour / 2);
     Wait(1.1);
     EXPECT_TRUE(Treats().notifyAfkReward);
-    EXPECT_TRUE(IsShown("notify"));
+    EXPECT_TRUE(BadgeShown());
     EXPECT_EQ(TextOf("btnAfkReward"), "Treats");
 
     Start();

@@ -116,8 +116,9 @@ void PopupRouletteCtrl::UpdateNextFreeTime()
 {
     if (!_objNoSpin.IsActiveSelf())
         return;
+    // The day's last second counts too: the spin comes back at midnight.
     const YmoUtils::LocalTime now = ToLocalTime(Now());
-    const int64_t left = (YmoUtils::GetEndOfDayLocal(now) - now).count();
+    const int64_t left = (YmoUtils::GetEndOfDayLocal(now) - now).count() + 1;
     _txtNextFreeSpin.UpdateTextLanguage({YmoUtils::FormatTimeCounterHourMinuteSecond(std::max<int64_t>(left, 0))});
 }
 
@@ -182,6 +183,8 @@ void PopupRouletteCtrl::EndSpin(SpinKind kind, LocalDay startedOn, const RewardI
     DeviceManager::Instance()->PlaySound(AudioId::UnlockItem);
     GameManager::Instance()->ClaimItem({prize}, CurrencyUsePos::roulette_spin);
     Roulette().BookSpin(kind, startedOn);
+    // A spin that belonged to a day gone by books nothing, and a new day met the buttons hidden.
+    UpdateUIData();
 }
 
 // The counted wins are taken at once; each bonus spin is added as its ticket lands, or when the game ends first.
