@@ -156,6 +156,15 @@ TEST_F(InterfaceTest, AListShorterThanItsWindowStaysPut)
     runtime.input.Scroll(-3);
     RunFrames(5);
     EXPECT_EQ(list.Offset(), 0);
+
+    // Nor when a screen moves it to an item, as the shop, the home tabs and the popups' lists do.
+    list.SetOffset(300);
+    EXPECT_EQ(list.Offset(), 0);
+    list.CenterOn(*list.GetObject().Find("row"));
+    EXPECT_EQ(list.Offset(), 0);
+    list.GlideTo(500, 0.5f);
+    RunSeconds(1);
+    EXPECT_EQ(list.Offset(), 0);
 }
 
 TEST_F(InterfaceTest, ASliderFollowsThePointerAndAnEmptyRangeIsSafe)

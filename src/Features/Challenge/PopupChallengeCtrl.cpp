@@ -80,16 +80,20 @@ void PopupChallengeCtrl::SelectLevel(int32_t level)
 
 void PopupChallengeCtrl::PlayLevel()
 {
-    if (popupCtrl.OnAction())
-        return;
+    if (!popupCtrl.OnAction() && CheckChosenLevelPlayable())
+        OpenPopup<PopupLevelStartChallengeCtrl>(_levelMode);
+}
+
+bool PopupChallengeCtrl::CheckChosenLevelPlayable()
+{
     const ChallengeManager& challenges = *ChallengeManager::Instance();
     const int32_t level = challenges.dataModel.levelCrazySelected;
-    if (!challenges.CanPlayLevelCrazy(level)) {
-        const ChallengeLevelCfModel* config = challenges.GetLevelCrazy(level);
-        const int32_t unlockLevel = config ? config->levelUnlock : 0;
-        return ToastController::Instance()->Show(TextKey::UI_UnlockAtLevelXLabel, {std::to_string(unlockLevel)});
-    }
-    OpenPopup<PopupLevelStartChallengeCtrl>(_levelMode);
+    if (challenges.CanPlayLevelCrazy(level))
+        return true;
+    const ChallengeLevelCfModel* config = challenges.GetLevelCrazy(level);
+    ToastController::Instance()->Show(TextKey::UI_UnlockAtLevelXLabel,
+                                      {std::to_string(config ? config->levelUnlock : 0)});
+    return false;
 }
 
 void PopupChallengeCtrl::ClosePopup()

@@ -24,6 +24,8 @@ public:
     void SelectLevel(int32_t level);
     // A challenge that is not open is not started.
     void PlayLevel();
+    // Whether the chosen challenge can be played; when not, a toast says from which level on.
+    static bool CheckChosenLevelPlayable();
     void ClosePopup();
 
     const CellList<ChallengeLevelUICtrl>& Cells() const { return listLevel; }

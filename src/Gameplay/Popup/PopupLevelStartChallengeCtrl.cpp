@@ -4,7 +4,6 @@
 #include "Features/Challenge/PopupChallengeCtrl.h"
 #include "GameUI/GameUIGameplayCtrl.h"
 #include "GameUI/PopupController.h"
-#include "GameUI/ToastController.h"
 
 namespace YmoGames::Mivora::inline Gameplay {
 
@@ -28,15 +27,8 @@ void PopupLevelStartChallengeCtrl::Open(GameplayMode mode)
 
 void PopupLevelStartChallengeCtrl::PlayLevel()
 {
-    if (popupCtrl.OnAction())
+    if (popupCtrl.OnAction() || !PopupChallengeCtrl::CheckChosenLevelPlayable())
         return;
-    const ChallengeManager& challenges = *ChallengeManager::Instance();
-    const int32_t level = challenges.dataModel.levelCrazySelected;
-    if (!challenges.CanPlayLevelCrazy(level)) {
-        const ChallengeLevelCfModel* config = challenges.GetLevelCrazy(level);
-        return ToastController::Instance()->Show(TextKey::UI_UnlockAtLevelXLabel,
-                                                 {std::to_string(config ? config->levelUnlock : 0)});
-    }
     GameUIGameplayCtrl::Instance()->PlayChallengeCrazy();
     if (PopupChallengeCtrl* list = PopupChallengeCtrl::Instance())
         list->ClosePopup();
