@@ -11,7 +11,7 @@ namespace YmoGames::Tests {
 namespace {
 
 // A player with 120 gold and 7 tickets and no ads, just below the first challenge's level.
-class ChallengeJourney : public GameFixture {
+class ChallengeRunJourney : public GameFixture {
 protected:
     void SetUp() override
     {
@@ -61,7 +61,7 @@ protected:
 
 }
 
-TEST_F(ChallengeJourney, FromTheLockedButtonThroughEverySubLevelToTheReward)
+TEST_F(ChallengeRunJourney, FromTheLockedButtonThroughEverySubLevelToTheReward)
 {
     StartAtHomeAfterAd(47);
     driver->Tap("btnChallenge");
@@ -92,7 +92,7 @@ TEST_F(ChallengeJourney, FromTheLockedButtonThroughEverySubLevelToTheReward)
     const int32_t tickets = Board().TicketCollected();
     EXPECT_EQ(TextOf("txtGoldReward"), "x50") << "fifteen for each of the two hard sub-levels, twenty for the hardest";
     EXPECT_EQ(TextOf("txtTicketReward"), fmt::format("x{}", tickets));
-    EXPECT_GT(tickets, 0);
+    EXPECT_EQ(tickets, 75) << "a ticket for each guest of the three sub-levels";
 
     Wait(1);
     driver->Tap("btnClaim");
@@ -110,7 +110,7 @@ TEST_F(ChallengeJourney, FromTheLockedButtonThroughEverySubLevelToTheReward)
 }
 
 // However many of the win's routines find the board won, the sub-level is booked once.
-TEST_F(ChallengeJourney, ASubLevelIsWonOnce)
+TEST_F(ChallengeRunJourney, ASubLevelIsWonOnce)
 {
     StartAtHomeAfterAd(60);
     OpenListFromHome();
@@ -125,7 +125,7 @@ TEST_F(ChallengeJourney, ASubLevelIsWonOnce)
 }
 
 // A loss and a retreat both lead back to the list; neither costs a heart, and the best run stays.
-TEST_F(ChallengeJourney, AFailedRunAndARetreatReopenTheListAndKeepTheBestRun)
+TEST_F(ChallengeRunJourney, AFailedRunAndARetreatReopenTheListAndKeepTheBestRun)
 {
     WriteRecord("ChallengeDbModel", R"({"levelCrazySelected":0,"listLevelCrazyStatus":[2]})");
     StartAtHomeAfterAd(120);
