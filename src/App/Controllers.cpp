@@ -11,6 +11,7 @@
 #include "Features/Mailbox/PopupMailboxCtrl.h"
 #include "Features/Mailbox/PopupMailboxDetailCtrl.h"
 #include "Features/Profile/PopupProfileCtrl.h"
+#include "Features/Quest/PopupDailyQuestCtrl.h"
 #include "Features/Roulette/PopupRouletteCtrl.h"
 #include "Features/Shop/PopupBuyHeartCtrl.h"
 #include "Features/Shop/PopupBuyRemoveADsPackCtrl.h"
@@ -82,6 +83,8 @@ void AddControllers(ObjectFactory& factory)
     factory.AddControllers<PopupAfkRewardCtrl, AfkRewardItemUICtrl>();
     factory.AddControllers<PopupChallengeCtrl, ChallengeLevelUICtrl>();
     factory.AddControllers<PopupRouletteCtrl>();
+    factory
+        .AddControllers<PopupDailyQuestCtrl, DailyGiftItemUICtrl, DailyQuestItemUICtrl, DailyQuestRewardItemUICtrl>();
     factory.AddControllers<GameUIHomeCtrl, GameUITabMapCtrl, GameUITabShopCtrl, FeatureButtonUICtrl>();
     factory.AddControllers<GameUITabSkinCtrl, SkinItemUICtrl, PopupUnlockSkinBuyGoldCtrl, PopupNewSkinCtrl,
                            PopupPreviewSkinCtrl>();

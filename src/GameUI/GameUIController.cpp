@@ -85,10 +85,6 @@ void GameUIController::LoadUIHome()
     Log::Debug("LoadUIHome DONE");
 }
 
-// The steps of the chain come with the features that own the day's popups: the daily gift, the mailbox, the starter
-// pack, the special shop, the league and the level race, in that order.
-void GameUIController::OpenPopupStartGame() {}
-
 void GameUIController::UpdateRemoveADsStatus()
 {
     const bool removeAd = ShopManager::Instance()->dataModel.removeAd;

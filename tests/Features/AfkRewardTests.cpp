@@ -1,5 +1,6 @@
 #include "Engine/UI/Slider.h"
 #include "Features/AfkReward/AfkRewardManager.h"
+#include "Features/Quest/QuestManager.h"
 #include "GameUI/GameUIController.h"
 #include "Support/GameFixture.h"
 
@@ -13,7 +14,12 @@ constexpr int64_t Day = 24 * Hour;
 class AfkRewardTest : public GameFixture {
 protected:
     // A player for whom the treats are open, on the home screen at noon.
-    void StartAtHomeWithTreats() { StartAtHomeAfterAd(19); }
+    void StartAtHomeWithTreats()
+    {
+        StartAtHomeAfterAd(19);
+        // The day's gift would light a badge of its own on the map tab.
+        QuestManager::Instance()->ClaimDailyGift(0);
+    }
 
     void OpenPopup()
     {

@@ -9,6 +9,7 @@
 #include "Features/Mailbox/PopupMailboxDetailCtrl.h"
 #include "Features/Profile/PopupProfileCtrl.h"
 #include "Features/Profile/ProfileManager.h"
+#include "Features/Quest/PopupDailyQuestCtrl.h"
 #include "Features/Roulette/PopupRouletteCtrl.h"
 #include "Features/Shop/PopupBuyHeartCtrl.h"
 #include "Features/Shop/PopupBuyRemoveADsPackCtrl.h"
@@ -110,6 +111,7 @@ const std::map<std::string, std::function<void()>, std::less<>>& PopupCatalog()
         Plain<PopupAfkRewardCtrl>(),
         With<PopupChallengeCtrl, GameplayMode::ChallengeCrazy>(),
         Plain<PopupRouletteCtrl>(),
+        {ClassName<PopupDailyQuestCtrl>(), [] { OpenPopup<PopupDailyQuestCtrl>(-1, false); }},
         Plain<PopupSaveDataCtrl>(),
         Plain<PopupUnlockRemoveADsCtrl>(),
         Plain<PopupBuyRemoveADsPackCtrl>(),

@@ -5,7 +5,6 @@
 #include "BaseGame/Device/DeviceManager.h"
 #include "BaseGame/Firebase/FirebaseManager.h"
 #include "Engine/Runtime.h"
-#include "Gameplay/GameplayManager.h"
 #include "Tutorial/TutorialManager.h"
 
 namespace YmoGames::Mivora::inline Quest {
@@ -102,8 +101,7 @@ void QuestManager::SetDailyQuestCounter(QuestType type, int32_t value)
 
 bool QuestManager::IsQuestLocked(const DailyQuestItemCfModel& quest) const
 {
-    const int32_t unlockLevel = TutorialManager::Instance()->GetLevelUnlockQuest(quest.type);
-    return GameplayManager::Instance()->dataModel.levelHighest < unlockLevel - 1;
+    return !TutorialManager::IsUnlocked(TutorialManager::Instance()->GetLevelUnlockQuest(quest.type));
 }
 
 bool QuestManager::ClaimDailyGift(int32_t day)

@@ -52,6 +52,7 @@ private:
     void UpdateSpecialPackTime();
     void UpdateMailboxStatus();
     void UpdateRouletteStatus();
+    void UpdateDailyQuestStatus();
     void UpdateAfkRewardStatus();
     void UpdateAfkRewardTimer();
     void UpdateChallengeStatus();

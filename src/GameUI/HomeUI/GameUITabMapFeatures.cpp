@@ -7,6 +7,8 @@
 #include "Features/Challenge/PopupChallengeCtrl.h"
 #include "Features/Mailbox/MailboxManager.h"
 #include "Features/Mailbox/PopupMailboxCtrl.h"
+#include "Features/Quest/PopupDailyQuestCtrl.h"
+#include "Features/Quest/QuestManager.h"
 #include "Features/Roulette/PopupRouletteCtrl.h"
 #include "Features/Roulette/RouletteManager.h"
 #include "Features/Shop/PopupBuyShopPackCtrl.h"
@@ -28,7 +30,7 @@ using Cf = TutorialCfModel;
 void GameUITabMapCtrl::InitUIFeature()
 {
     _btnSpecialPack.Init(&Cf::levelUnlockShopSpecial, [] { OpenPopup<PopupShopSpecialCtrl>(false); });
-    _btnDailyQuest.Init(&Cf::levelUnlockDailyQuest);
+    _btnDailyQuest.Init(&Cf::levelUnlockDailyQuest, [] { OpenPopup<PopupDailyQuestCtrl>(-1, false); });
     _btnRoulette.Init(&Cf::levelUnlockRouletteSpin, [] { OpenPopup<PopupRouletteCtrl>(); });
     _btnAfkReward.Init(&Cf::levelUnlockAfkReward, [] { OpenPopup<PopupAfkRewardCtrl>(); });
     _btnRanking.Init(&Cf::levelUnlockBadgeLeague);
@@ -46,6 +48,11 @@ void GameUITabMapCtrl::InitUIFeature()
     shop.AddCallbackTimerPack(*this, [this] { UpdateSpecialPackTime(); });
     _iconMailbox.Get<Button>()->onClick.Add(*this, [] { OpenPopup<PopupMailboxCtrl>(false); });
     MailboxManager::Instance()->AddCallbackMailbox(*this, [this] { UpdateMailboxStatus(); });
+    QuestManager& quests = *QuestManager::Instance();
+    progress.AddCallbackChangeLevelData(*this, [this] { UpdateDailyQuestStatus(); });
+    quests.AddCallbackDailyGift(*this, [this] { UpdateDailyQuestStatus(); });
+    quests.AddCallbackDailyQuestReward(*this, [this] { UpdateDailyQuestStatus(); });
+    quests.AddCallbackDailyQuestData(*this, [this] { UpdateDailyQuestStatus(); });
     progress.AddCallbackChangeLevelData(*this, [this] { UpdateRouletteStatus(); });
     RouletteManager::Instance()->AddCallbackData(*this, [this] { UpdateRouletteStatus(); });
     AfkRewardManager& afk = *AfkRewardManager::Instance();
@@ -66,6 +73,7 @@ void GameUITabMapCtrl::UpdateUIFeatureActive()
     UpdateSpecialPackStatus();
     UpdateSpecialPackTime();
     UpdateMailboxStatus();
+    UpdateDailyQuestStatus();
     UpdateRouletteStatus();
     UpdateAfkRewardStatus();
     UpdateAfkRewardTimer();
@@ -127,6 +135,16 @@ void GameUITabMapCtrl::UpdateSpecialPackTime()
 }
 
 // The mailbox shows itself only while a mail waits to be opened.
+// The badge says that a gift, a quest or a milestone waits.
+void GameUITabMapCtrl::UpdateDailyQuestStatus()
+{
+    if (!IsActive())
+        return;
+    const QuestManager& quests = *QuestManager::Instance();
+    const bool unlocked = _btnDailyQuest.UpdateLock();
+    _btnDailyQuest.notify.SetActive(unlocked && (quests.notifyDailyGift || quests.notifyDailyQuest));
+}
+
 void GameUITabMapCtrl::UpdateMailboxStatus()
 {
     if (!IsActive())

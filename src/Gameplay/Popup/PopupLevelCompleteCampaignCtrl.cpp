@@ -4,6 +4,7 @@
 #include "Engine/Runtime.h"
 #include "Engine/Tween/Tweens.h"
 #include "Engine/UI/Layout.h"
+#include "Features/Quest/QuestManager.h"
 #include "GameUI/DropItemController.h"
 #include "GameUI/GameUIGameplayCtrl.h"
 #include "Gameplay/GameplayController.h"
@@ -95,7 +96,7 @@ void PopupLevelCompleteCampaignCtrl::ShowWinStreakEffect()
 {
     _onWinStreakEffect = true;
     DropItemController::Instance()->DropItem(
-        RewardIconOf(ItemType::StarPoint), titleWinStreakPos.WorldPosition(),
+        QuestManager::Instance()->configModel.iconQuestPoint, titleWinStreakPos.WorldPosition(),
         objWinStreakGold.txtWinStreakPoint.GetObject().WorldPosition(), AudioId::HeartDrop, 0, [self = Handle(this)] {
             GameplayManager::Instance()->AddWinStreakPoint(1);
             if (!self)

@@ -1,0 +1,70 @@
+#include "Features/Mailbox/MailboxManager.h"
+#include "Features/Mailbox/PopupMailboxCtrl.h"
+#include "Features/Quest/PopupDailyQuestCtrl.h"
+#include "Features/Quest/QuestManager.h"
+#include "Features/Shop/PopupBuyStarterPackCtrl.h"
+#include "Features/Shop/PopupShopSpecialCtrl.h"
+#include "Features/Shop/ShopManager.h"
+#include "GameUI/GameUIController.h"
+#include "GameUI/PopupController.h"
+#include "Tutorial/TutorialManager.h"
+
+// The day's popups at the start of play. Each step opens its popup at most once a day, when its feature has something
+// to show, and marks the day before it opens it: the popup asks for the chain again as it begins to close, and the
+// next call then moves on to the steps after it.
+namespace YmoGames::Mivora::inline GameUI {
+
+namespace {
+
+bool OpenDailyGift()
+{
+    QuestManager& quests = *QuestManager::Instance();
+    if (!quests.notifyDailyGift || quests.dataModel.openDailyRewardFromStartToday)
+        return false;
+    quests.SaveOpenDailyRewardFromStartToday();
+    OpenPopup<PopupDailyQuestCtrl>(PopupDailyQuestCtrl::GiftTab, true);
+    return true;
+}
+
+bool OpenMailbox()
+{
+    QuestManager& quests = *QuestManager::Instance();
+    if (!MailboxManager::Instance()->notifyMailbox || quests.dataModel.openMailboxFromStartToday)
+        return false;
+    quests.SaveOpenMailboxFromStartToday();
+    OpenPopup<PopupMailboxCtrl>(true);
+    return true;
+}
+
+bool OpenStarterPack()
+{
+    QuestManager& quests = *QuestManager::Instance();
+    if (!ShopManager::Instance()->StaterPackIsExisted() || quests.dataModel.openStarterPackFromStartToday)
+        return false;
+    quests.SaveOpenStarterPackFromStartToday();
+    OpenPopup<PopupBuyStarterPackCtrl>(true);
+    return true;
+}
+
+bool OpenSpecialShop()
+{
+    QuestManager& quests = *QuestManager::Instance();
+    if (!TutorialManager::IsUnlocked(TutorialManager::Instance()->configModel.levelUnlockShopSpecial)
+        || !ShopManager::Instance()->HasSpecialPackNotDone() || quests.dataModel.openSpecialShopFromStartToday)
+        return false;
+    quests.SaveOpenSpecialShopFromStartToday();
+    OpenPopup<PopupShopSpecialCtrl>(true);
+    return true;
+}
+
+}
+
+void GameUIController::OpenPopupStartGame()
+{
+    for (bool (*step)() : {OpenDailyGift, OpenMailbox, OpenStarterPack, OpenSpecialShop}) {
+        if (step())
+            return;
+    }
+}
+
+}
