@@ -312,6 +312,22 @@ TEST_F(RouletteTest, TheLastAdSpinHidesTheButtonUntilTheNextDay)
     EXPECT_FALSE(IsShown("objNoSpin"));
 }
 
+TEST_F(RouletteTest, WithoutALimitTheAdSpinsNeverRunOut)
+{
+    SetRemote({{"spin_config", ReplaceAll(OnlyPrize(1, ItemType::Gold, 5), R"("a":2)", R"("a":0)")}});
+    WriteRecord("RouletteDbModel", R"({"year":2026,"dayOfYear":168,"spinToday":40})");
+    StartAtHomeAfterAd(4);
+    EXPECT_TRUE(Roulette().hasNotifyAd);
+    EXPECT_TRUE(IsShown("notifyRouletteAd"));
+    OpenByButton();
+    EXPECT_EQ(TextOf("txtAdRemain"), "Free");
+    driver->Tap("objAdSpin");
+    CloseAd();
+    Wait(TurnTime + 3);
+    EXPECT_EQ(Spins().spinToday, 41);
+    EXPECT_TRUE(IsShown("objAdSpin"));
+}
+
 // A spin paid for yesterday stops today: it pays, and the new day's free spin is still there.
 TEST_F(RouletteTest, ASpinOverMidnightLeavesTheNewDaysFreeSpin)
 {

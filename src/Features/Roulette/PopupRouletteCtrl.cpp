@@ -4,6 +4,7 @@
 #include "BaseGame/GameManager.h"
 #include "BaseGame/IaaIap/ADsManager.h"
 #include "Engine/Runtime.h"
+#include "Engine/Tween/Tweens.h"
 #include "Features/Roulette/RoulettePrizeRule.h"
 #include "GameUI/DropItemController.h"
 #include "Gameplay/GameplayManager.h"
@@ -180,11 +181,21 @@ void PopupRouletteCtrl::EndSpin(SpinKind kind, LocalDay startedOn, const RewardI
 {
     _onAction = false;
     _wheel.rotation.z = Turn(WheelAngle());
+    StartRoutine(IEShowWin(_listRwItems[SlotUnderPointer()]->GetObject()));
     DeviceManager::Instance()->PlaySound(AudioId::UnlockItem);
     GameManager::Instance()->ClaimItem({prize}, CurrencyUsePos::roulette_spin);
     Roulette().BookSpin(kind, startedOn);
     // A spin that belonged to a day gone by books nothing, and a new day met the buttons hidden.
     UpdateUIData();
+}
+
+// The slot under the pointer jumps, so that the eye finds what was won.
+Routine PopupRouletteCtrl::IEShowWin(Object& slot)
+{
+    constexpr float Swell = 0.18f;
+    ScaleTo(slot, 1.35f, Swell).SetEase(Ease::OutBack);
+    co_await WaitSeconds(Swell + 0.5f);
+    ScaleTo(slot, 1, 0.3f);
 }
 
 // The counted wins are taken at once; each bonus spin is added as its ticket lands, or when the game ends first.

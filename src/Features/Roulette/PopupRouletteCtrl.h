@@ -38,6 +38,7 @@ private:
     void UpdateNextFreeTime();
     void RunSpin(SpinKind kind, size_t slot, RewardItemDbModel prize);
     void EndSpin(SpinKind kind, LocalDay startedOn, const RewardItemDbModel& prize);
+    Routine IEShowWin(Object& slot);
 
     LocalizationTextItemUICtrl& _txtTapClose = Bind<LocalizationTextItemUICtrl>("txtTapClose");
     Object& _wheel = Bind("wheel");
