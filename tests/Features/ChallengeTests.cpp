@@ -176,6 +176,7 @@ TEST_F(ChallengeTest, ATapChoosesAnOpenChallengeAndMovesTheMark)
     EXPECT_FALSE(Part(popup, 0, "objSelected").IsActiveSelf());
     EXPECT_TRUE(Part(popup, 1, "objSelected").IsActiveSelf());
     EXPECT_EQ(TextOf("txtLevelSelected"), "Play Level 2");
+    EXPECT_FALSE(popup.btnPlayCrazy.Get<Widget>()->isGrey);
 
     driver->Tap("btnPlayCrazy");
     Wait(0.6);
@@ -241,6 +242,7 @@ TEST_F(ChallengeTest, PlayDoesNotStartALockedChallenge)
     Wait(0.3);
     EXPECT_THAT(Popups(), ElementsAre("PopupChallengeCtrl"));
     EXPECT_EQ(TextOf("txtMsg"), "Unlocks at level 150");
+    EXPECT_TRUE(PopupChallengeCtrl::Instance()->btnPlayCrazy.Get<Widget>()->isGrey);
 
     OpenPopup<PopupLevelStartChallengeCtrl>(GameplayMode::ChallengeCrazy);
     Wait(1);

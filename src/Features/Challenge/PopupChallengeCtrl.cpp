@@ -72,10 +72,13 @@ void PopupChallengeCtrl::MoveViewToCurLevel(int32_t level)
     levelViewLayout.GlideTo(levelViewLayout.OffsetOf(cell) + cellHeight / 2 - viewHeight / 2, ScrollTime);
 }
 
+// A challenge that is not open yet is greyed out on the button, whose tap then says when it opens.
 void PopupChallengeCtrl::SelectLevel(int32_t level)
 {
-    if (!popupCtrl.OnAction())
-        txtLevelSelected.UpdateTextLanguage({std::to_string(level + 1)});
+    if (popupCtrl.OnAction())
+        return;
+    txtLevelSelected.UpdateTextLanguage({std::to_string(level + 1)});
+    btnPlayCrazy.Get<Widget>()->isGrey = !ChallengeManager::Instance()->CanPlayLevelCrazy(level);
 }
 
 void PopupChallengeCtrl::PlayLevel()
