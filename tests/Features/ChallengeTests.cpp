@@ -209,8 +209,7 @@ TEST_F(ChallengeTest, TheListGrowsWithTheChallengesAndScrollsWithinItsEnds)
         EXPECT_EQ(Part(popup, count - 1, "txtLevel").Get<Text>()->GetText().empty(), false);
         const ScrollView& view = popup.levelViewLayout;
         EXPECT_EQ(view.Offset(), atEnd ? view.MaxOffset() : 0.f) << count << " levels, " << selected << " chosen";
-        if (count < 4)
-            EXPECT_EQ(view.MaxOffset(), 0.f);
+        EXPECT_EQ(view.MaxOffset() > 0, count > 3) << "twelve challenges need scrolling, three do not";
         PopupChallengeCtrl::Instance()->ClosePopup();
         Wait(1);
         EXPECT_FALSE(PopupChallengeCtrl::Instance());
@@ -255,6 +254,24 @@ TEST_F(ChallengeTest, PlayDoesNotStartALockedChallenge)
     EXPECT_FALSE(GameplayController::Instance()->IsBuilding());
     EXPECT_EQ(Challenges().GetLevelCrazyStatus(2), -1);
     EXPECT_THAT(Events("challenge_crazy_start"), IsEmpty());
+}
+
+// Short of gold for a pre-booster, the player is sent to the shop tab, and the list makes way for it.
+TEST_F(ChallengeTest, GoingToTheGoldShopForAPreBoosterClosesTheList)
+{
+    WriteRecord("CurrencyDbModel", R"({"gold":0,"listBoosterPre":[0,0,0]})");
+    StartWith("");
+    OpenList();
+    driver->Tap("btnPlayCrazy");
+    Wait(0.6);
+    driver->GetRuntime().scene.Root().ForEach<PopupLevelStartChallengeCtrl>(
+        [](PopupLevelStartChallengeCtrl& start) { start.SelectBoosterPre(BoosterPreIndex::Time); });
+    Wait(0.6);
+    ASSERT_THAT(Popups(), ElementsAre("PopupChallengeCtrl", "PopupBuyBoosterPreCtrl"));
+    driver->Tap("btnGoldX1");
+    Wait(1);
+    EXPECT_THAT(Popups(), IsEmpty());
+    EXPECT_TRUE(GameUIHomeCtrl::Instance()->GetObject().Find("tabShop")->IsActiveSelf());
 }
 
 }
