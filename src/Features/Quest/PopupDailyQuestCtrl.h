@@ -2,6 +2,7 @@
 
 #include "BaseGame/Common/CellList.h"
 #include "BaseGame/Common/Popup.h"
+#include "BaseGame/Common/Singleton.h"
 #include "BaseGame/Localization/LocalizationTextItemUICtrl.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/Toggle.h"
@@ -12,9 +13,9 @@
 namespace YmoGames::Mivora::inline Quest {
 
 // The daily popup: the gift week on one tab, and on the other the day's quests under their point bar and milestones.
-class PopupDailyQuestCtrl final : public Popup {
+class PopupDailyQuestCtrl final : public Singleton<PopupDailyQuestCtrl, Popup> {
 public:
-    using Popup::Popup;
+    using Singleton::Singleton;
 
     enum Tab : int32_t { GiftTab = 0, QuestTab = 1 };
 
