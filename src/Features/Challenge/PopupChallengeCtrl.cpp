@@ -46,11 +46,8 @@ void PopupChallengeCtrl::OpenTabCrazy()
     for (size_t i = 0; i < count; ++i)
         listLevel[i].SetLevelCrazy(static_cast<int32_t>(i));
     RebuildLayout(levelViewLayout.GetObject());
-
-    if (!popupCtrl.OnAction()) {
-        MoveViewToCurLevel(challenges.dataModel.levelCrazySelected);
-        SelectLevel(challenges.dataModel.levelCrazySelected);
-    }
+    MoveViewToCurLevel(challenges.dataModel.levelCrazySelected);
+    SelectLevel(challenges.dataModel.levelCrazySelected);
 }
 
 // The nightmare challenges are still to come: the tabs, the list and the buttons stay as they are.
