@@ -230,6 +230,7 @@ TEST_F(RouletteTest, AJourneyFromTheFreeSpinThroughABonusSpinToItsPrize)
 
     OpenByButton();
     EXPECT_TRUE(IsShown("objFreeSpin"));
+    audio.played.clear();
     driver->Tap("objFreeSpin");
     Wait(1);
     EXPECT_FALSE(IsShown("objFreeSpin"));
@@ -240,6 +241,10 @@ TEST_F(RouletteTest, AJourneyFromTheFreeSpinThroughABonusSpinToItsPrize)
     Wait(3);
     EXPECT_EQ(Popup().SlotUnderPointer(), 6U);
     EXPECT_FLOAT_EQ(Popup().WheelAngle(), 270);
+    // The pointer clicks over the pegs, though never faster than it can be heard: 86 pass it in ten turns and three
+    // quarters.
+    EXPECT_THAT(std::ranges::count(audio.played, "WheelTick"), testing::AllOf(testing::Gt(25), testing::Le(86)));
+    EXPECT_EQ(std::ranges::count(audio.played, "UnlockItem"), 1);
     EXPECT_EQ(Wallet().dataModel.ticket, tickets + 25);
     EXPECT_EQ(Spins().spinToday, 0);
     EXPECT_EQ(TextOf("txtAdRemain"), "2/2");
