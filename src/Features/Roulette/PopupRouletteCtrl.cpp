@@ -102,13 +102,15 @@ void PopupRouletteCtrl::UpdateUIData()
                              : fmt::format("{}/{}", std::clamp(ads - data.spinToday, 0, ads), ads));
     _btnSpinActive.SetActive(!_onAction && next.has_value());
     _objNoSpin.SetActive(!_onAction && !next);
+    _objTurning.SetActive(_onAction);
     UpdateNextFreeTime();
 
     _sliderBonusSpinCounter.SetValue(static_cast<float>(std::min(data.spinBonusCounter, goal)));
     _txtBonusSpinCounter.SetText(fmt::format("{}/{}", data.spinBonusCounter, goal));
     _btnClaimBonusSpin.SetActive(roulette.BonusSpinsEarned() > 0);
     _txtNumbBonusSpin.SetText(fmt::format("x{}", roulette.BonusSpinsEarned()));
-    _txtTapClose.GetObject().SetActive(!_btnClaimBonusSpin.IsActiveSelf());
+    // Closing waits for the wheel, so the hint waits too.
+    _txtTapClose.GetObject().SetActive(!_btnClaimBonusSpin.IsActiveSelf() && !_onAction);
     _txtTapClose.UpdateTextLanguage();
 }
 

@@ -53,6 +53,7 @@ private:
     Text& _txtAdRemain = Bind<Text>("txtAdRemain");
     Object& _btnSpinActive = Bind("btnSpinActive");
     Object& _objNoSpin = Bind("objNoSpin");
+    Object& _objTurning = Bind("objTurning");
     LocalizationTextItemUICtrl& _txtNextFreeSpin = Bind<LocalizationTextItemUICtrl>("txtNextFreeSpin");
     Slider& _sliderBonusSpinCounter = Bind<Slider>("sliderBonusSpinCounter");
     LocalizationTextItemUICtrl& _txtBonusSpinDes = Bind<LocalizationTextItemUICtrl>("txtBonusSpinDes");
