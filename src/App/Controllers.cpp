@@ -7,6 +7,9 @@
 #include "BaseGame/Localization/PopupLanguageCtrl.h"
 #include "BaseGame/Rewards/RewardScreen.h"
 #include "Features/AfkReward/PopupAfkRewardCtrl.h"
+#include "Features/BattlePass/PopupBattlePassBuyPassCtrl.h"
+#include "Features/BattlePass/PopupBattlePassCtrl.h"
+#include "Features/BattlePass/PopupBattlePassInfoCtrl.h"
 #include "Features/Challenge/PopupChallengeCtrl.h"
 #include "Features/Mailbox/PopupMailboxCtrl.h"
 #include "Features/Mailbox/PopupMailboxDetailCtrl.h"
@@ -85,6 +88,8 @@ void AddControllers(ObjectFactory& factory)
     factory.AddControllers<PopupRouletteCtrl>();
     factory
         .AddControllers<PopupDailyQuestCtrl, DailyGiftItemUICtrl, DailyQuestItemUICtrl, DailyQuestRewardItemUICtrl>();
+    factory.AddControllers<PopupBattlePassCtrl, BattlePassLevelUICtrl, PopupBattlePassBuyPassCtrl,
+                           PopupBattlePassInfoCtrl>();
     factory.AddControllers<GameUIHomeCtrl, GameUITabMapCtrl, GameUITabShopCtrl, FeatureButtonUICtrl>();
     factory.AddControllers<GameUITabSkinCtrl, SkinItemUICtrl, PopupUnlockSkinBuyGoldCtrl, PopupNewSkinCtrl,
                            PopupPreviewSkinCtrl>();

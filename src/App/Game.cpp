@@ -9,6 +9,7 @@
 #include "BaseGame/Localization/LocalizationManager.h"
 #include "Cheat/CheatManager.h"
 #include "Features/AfkReward/AfkRewardManager.h"
+#include "Features/BattlePass/BattlePassManager.h"
 #include "Features/Challenge/ChallengeManager.h"
 #include "Features/Currency/CurrencyManager.h"
 #include "Features/Mailbox/MailboxManager.h"
@@ -59,8 +60,8 @@ void Game::CreateManagers()
     Object& managers = runtime.scene.Root().CreateChild("managers");
     CreateAll<SaveDataManager, CloudSaveManager, GameManager, DeviceManager, LocalizationManager, ADsManager>(managers);
     CreateAll<CheatManager, TutorialManager, ProfileManager, CurrencyManager, GameplayManager, ChallengeManager,
-              ShopManager, SkinManager, QuestManager, RouletteManager, MailboxManager, AfkRewardManager,
-              RankingManager>(managers);
+              ShopManager, SkinManager, QuestManager, RouletteManager, MailboxManager, AfkRewardManager, RankingManager,
+              BattlePassManager>(managers);
 
     RemoteConfigModel defaults;
     defaults.UpdateLocalRemoteConfig(GameManager::Instance()->configModel, ADsManager::Instance()->configModel,

@@ -3,6 +3,7 @@
 #include "BaseGame/GameManager.h"
 #include "BaseGame/IaaIap/ADsManager.h"
 #include "Features/AfkReward/AfkRewardManager.h"
+#include "Features/BattlePass/BattlePassManager.h"
 #include "Features/Challenge/ChallengeManager.h"
 #include "Features/Currency/CurrencyManager.h"
 #include "Features/Mailbox/MailboxManager.h"
@@ -20,10 +21,11 @@ namespace YmoGames::Mivora::inline BaseGame::ManagerOrders {
 std::vector<CloudDataOwner*> DataOwners()
 {
     return {
-        TutorialManager::Instance(), ProfileManager::Instance(),   CurrencyManager::Instance(),
-        GameplayManager::Instance(), ChallengeManager::Instance(), ShopManager::Instance(),
-        SkinManager::Instance(),     QuestManager::Instance(),     RouletteManager::Instance(),
-        MailboxManager::Instance(),  AfkRewardManager::Instance(), RankingManager::Instance(),
+        TutorialManager::Instance(),   ProfileManager::Instance(),   CurrencyManager::Instance(),
+        GameplayManager::Instance(),   ChallengeManager::Instance(), ShopManager::Instance(),
+        SkinManager::Instance(),       QuestManager::Instance(),     RouletteManager::Instance(),
+        MailboxManager::Instance(),    AfkRewardManager::Instance(), RankingManager::Instance(),
+        BattlePassManager::Instance(),
     };
 }
 
@@ -42,6 +44,7 @@ void StartLoops()
     RouletteManager::Instance()->StartCheckResetDataNewDay();
     AfkRewardManager::Instance()->StartResetDataNewDay();
     RankingManager::Instance()->StartUpdateTimer();
+    BattlePassManager::Instance()->StartUpdateTimer();
     ChallengeManager::Instance()->AddCallbackUpdateUnlock();
 }
 

@@ -3,6 +3,9 @@
 #include "BaseGame/Localization/PopupLanguageCtrl.h"
 #include "Engine/Core/Error.h"
 #include "Features/AfkReward/PopupAfkRewardCtrl.h"
+#include "Features/BattlePass/PopupBattlePassBuyPassCtrl.h"
+#include "Features/BattlePass/PopupBattlePassCtrl.h"
+#include "Features/BattlePass/PopupBattlePassInfoCtrl.h"
 #include "Features/Challenge/PopupChallengeCtrl.h"
 #include "Features/Mailbox/MailboxManager.h"
 #include "Features/Mailbox/PopupMailboxCtrl.h"
@@ -112,6 +115,9 @@ const std::map<std::string, std::function<void()>, std::less<>>& PopupCatalog()
         With<PopupChallengeCtrl, GameplayMode::ChallengeCrazy>(),
         Plain<PopupRouletteCtrl>(),
         {ClassName<PopupDailyQuestCtrl>(), [] { OpenPopup<PopupDailyQuestCtrl>(-1, false); }},
+        Plain<PopupBattlePassCtrl>(),
+        Plain<PopupBattlePassBuyPassCtrl>(),
+        Plain<PopupBattlePassInfoCtrl>(),
         Plain<PopupSaveDataCtrl>(),
         Plain<PopupUnlockRemoveADsCtrl>(),
         Plain<PopupBuyRemoveADsPackCtrl>(),

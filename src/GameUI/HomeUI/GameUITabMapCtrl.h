@@ -56,6 +56,7 @@ private:
     void UpdateAfkRewardStatus();
     void UpdateAfkRewardTimer();
     void UpdateChallengeStatus();
+    void UpdateBattlePassStatus();
     void UpdateFeatureLocks();
     void UpdateEventSpinStatus();
 
@@ -92,6 +93,11 @@ private:
     FeatureButtonUICtrl& _btnChallenge = Bind<FeatureButtonUICtrl>("btnChallenge");
     Object& _iconEventSpin = Bind("iconEventSpin");
     Object& _objBattlePass = Bind("objBattlePass");
+    Button& _btnBattlePass = Bind<Button>("btnBattlePass");
+    Object& _notifyBattlePass = Bind("notifyBattlePass");
+    Text& _txtBattlePassLevel = Bind<Text>("txtBattlePassLevel");
+    Text& _txtBattlePassPoint = Bind<Text>("txtBattlePassPoint");
+    Slider& _sliderBattlePassPoint = Bind<Slider>("sliderBattlePassPoint");
 
     Text& _txtCinemaName = Bind<Text>("txtCinemaName");
     Button& _cinemaIcon = Bind<Button>("cinemaIcon");

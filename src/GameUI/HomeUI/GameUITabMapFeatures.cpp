@@ -3,6 +3,8 @@
 #include "BaseGame/Localization/LocalizationManager.h"
 #include "Features/AfkReward/AfkRewardManager.h"
 #include "Features/AfkReward/PopupAfkRewardCtrl.h"
+#include "Features/BattlePass/BattlePassManager.h"
+#include "Features/BattlePass/PopupBattlePassCtrl.h"
 #include "Features/Challenge/ChallengeManager.h"
 #include "Features/Challenge/PopupChallengeCtrl.h"
 #include "Features/Mailbox/MailboxManager.h"
@@ -18,6 +20,7 @@
 #include "GameUI/HomeUI/GameUITabMapCtrl.h"
 #include "GameUI/PopupController.h"
 #include "Gameplay/GameplayManager.h"
+#include "Tutorial/TutorialManager.h"
 
 namespace YmoGames::Mivora::inline GameUI {
 
@@ -61,6 +64,9 @@ void GameUITabMapCtrl::InitUIFeature()
     afk.AddCallbackTime(*this, [this] { UpdateAfkRewardTimer(); });
     progress.AddCallbackChangeLevelData(*this, [this] { UpdateChallengeStatus(); });
     ChallengeManager::Instance()->AddCallbackChangeLevelData(*this, [this] { UpdateChallengeStatus(); });
+    progress.AddCallbackChangeLevelData(*this, [this] { UpdateBattlePassStatus(); });
+    BattlePassManager::Instance()->AddCallbackData(*this, [this] { UpdateBattlePassStatus(); });
+    _btnBattlePass.onClick.Add(*this, [] { OpenPopup<PopupBattlePassCtrl>(); });
     progress.AddCallbackChangeLevelData(*this, [this] { UpdateFeatureLocks(); });
     progress.AddCallbackChangeLevelData(*this, [this] { UpdateEventSpinStatus(); });
 }
@@ -78,6 +84,7 @@ void GameUITabMapCtrl::UpdateUIFeatureActive()
     UpdateAfkRewardStatus();
     UpdateAfkRewardTimer();
     UpdateChallengeStatus();
+    UpdateBattlePassStatus();
     UpdateFeatureLocks();
     UpdateEventSpinStatus();
 }
@@ -207,7 +214,34 @@ void GameUITabMapCtrl::UpdateFeatureLocks()
         return;
     for (FeatureButtonUICtrl* button : {&_btnDailyQuest, &_btnRanking, &_btnLevelRace})
         button->UpdateLock();
-    _objBattlePass.SetActive(false);
+}
+
+// The pass has no lock: its panel stands above the Play button only once it is open, and the layout makes room.
+void GameUITabMapCtrl::UpdateBattlePassStatus()
+{
+    if (!IsActive())
+        return;
+    const bool unlocked = TutorialManager::IsUnlocked(TutorialManager::Instance()->configModel.levelUnlockBattlePass);
+    _objBattlePass.SetActive(unlocked);
+    if (!unlocked)
+        return;
+
+    const BattlePassManager& pass = *BattlePassManager::Instance();
+    const BattlePassDbModel& data = pass.dataModel;
+    _notifyBattlePass.SetActive(pass.hasNotify || pass.isEndSeason);
+    if (pass.IsAllLevelsCompleted()) {
+        _txtBattlePassLevel.SetText(std::to_string(pass.configModel.LevelCount()));
+        _txtBattlePassPoint.SetText(
+            LocalizationManager::Instance()->GetTextByLanguage(TextKey::HP_BattlePass_PointMAXLabel));
+        _sliderBattlePassPoint.SetRange(0, 1);
+        _sliderBattlePassPoint.SetValue(1);
+        return;
+    }
+    const int32_t needed = pass.configModel.listLevel[data.levelCompleted].point;
+    _txtBattlePassLevel.SetText(std::to_string(data.levelCompleted + 1));
+    _txtBattlePassPoint.SetText(fmt::format("{}/{}", data.levelPoint, needed));
+    _sliderBattlePassPoint.SetRange(0, static_cast<float>(needed));
+    _sliderBattlePassPoint.SetValue(static_cast<float>(data.levelPoint));
 }
 
 // The event wheel runs, but nothing on the home screen leads to it.

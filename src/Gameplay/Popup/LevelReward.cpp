@@ -4,6 +4,7 @@
 #include "BaseGame/GameManager.h"
 #include "BaseGame/Rewards/RewardScreen.h"
 #include "Engine/Scene/Scene.h"
+#include "Features/BattlePass/BattlePassManager.h"
 #include "Features/Currency/CurrencyManager.h"
 #include "GameUI/DropItemController.h"
 #include "Gameplay/GameplayController.h"
@@ -65,6 +66,11 @@ void ClaimLevelReward(int32_t gold, int32_t tickets, CurrencyUsePos pos, bool is
 {
     CurrencyManager& wallet = *CurrencyManager::Instance();
     DeviceManager::Instance()->PlaySound(AudioId::TicketCollect);
+
+    // The pass counts what the level pays before it is paid, so that it also counts what is still in the air.
+    BattlePassManager& pass = *BattlePassManager::Instance();
+    pass.ChangeLevelPoint(tickets);
+    pass.ChangeBankPoint(gold);
 
     // Unless the double ticket is spent as the level starts, it is spent now that it has paid off.
     const GameplayController& level = *GameplayController::Instance();
