@@ -341,7 +341,9 @@ TEST_F(HomeTest, ThePlayButtonSharesTheRoomUnderTheCinemasName)
         const Rect name = pixelsOf("txtCinemaName");
         const Rect play = pixelsOf("btnPlayLevel");
         const Rect tab = pixelsOf("tabMap");
-        const float above = play.min.y - name.max.y;
+        // The star pass's panel, once open, stands in the room above the button and is no gap.
+        const auto pass = std::ranges::find(seen, "objBattlePass", &Drive::SeenWidget::name);
+        const float above = play.min.y - (pass == seen.end() ? name.max.y : pass->pixels.max.y);
         const float below = tab.max.y - play.max.y;
         EXPECT_GT(above, 0);
         EXPECT_GT(below, 0);

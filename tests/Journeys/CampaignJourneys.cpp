@@ -1,5 +1,7 @@
 #include "Drive/BoardView.h"
 #include "Engine/Core/Strings.h"
+#include "GameUI/GameUIGameplayCtrl.h"
+#include "GameUI/HomeUI/GameUIHomeCtrl.h"
 #include "Gameplay/GameplayController.h"
 #include "Gameplay/LevelDesign/LevelFiles.h"
 #include "Support/GameFixture.h"
@@ -45,6 +47,10 @@ protected:
         Wait(1);
         if (replacement)
             Progress().configModel.listLevel.assign(1, *replacement);
+        // The level screen takes the home screen's place, as the Play button has it, so that no home button covers
+        // the board.
+        GameUIGameplayCtrl::Instance()->SetActive(true);
+        GameUIHomeCtrl::Instance()->SetActive(false);
         GameplayController::Instance()->PlayCampaign();
         for (int frame = 0; frame < FramesToBuild && !GameplayController::Instance()->GameplayRunning(); ++frame)
             driver->Step();
