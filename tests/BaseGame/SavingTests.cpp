@@ -50,6 +50,7 @@ TEST_F(SavingTest, SavedAndCloudRecordsHaveExactlyTheirMembersInOrder)
          "removeAd listShopPackStatus listGoldPackStatus specialPackStartTime listSpecialPackStatus dayNow weekNow "
          "monthNow yearNow createdTime numbInterShow numbRewardShow numbIAPDone",
          "ra sp gp spt sps d w m y ct nis nrs nia"},
+        {"Roulette", "year dayOfYear spinToday spinBonus spinBonusCounter", "y dy st sb sc"},
         {"Mailbox", "listMailVersionStatus", "mvs"},
         {"AfkReward", "year dayOfYear afkRewardTime afkRewardADsIndex", "y dy rt rai"},
     };
