@@ -27,6 +27,7 @@ private:
     Text& _txtCounter = Bind<Text>("txtCounter");
     Slider& _sliderCounter = Bind<Slider>("sliderCounter");
     Object& _objLock = Bind("objLock");
+    Text& _txtLockName = Bind<Text>("txtLockName");
     LocalizationTextItemUICtrl& _txtLevelUnlock = Bind<LocalizationTextItemUICtrl>("txtLevelUnlock");
     Object& _btnGo = Bind("btnGo");
     Object& _btnClaim = Bind("btnClaim");
