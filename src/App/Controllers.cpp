@@ -11,6 +11,7 @@
 #include "Features/BattlePass/PopupBattlePassCtrl.h"
 #include "Features/BattlePass/PopupBattlePassInfoCtrl.h"
 #include "Features/Challenge/PopupChallengeCtrl.h"
+#include "Features/EventSpin/PopupEventSpinCtrl.h"
 #include "Features/Mailbox/PopupMailboxCtrl.h"
 #include "Features/Mailbox/PopupMailboxDetailCtrl.h"
 #include "Features/Profile/PopupProfileCtrl.h"
@@ -90,6 +91,8 @@ void AddControllers(ObjectFactory& factory)
         .AddControllers<PopupDailyQuestCtrl, DailyGiftItemUICtrl, DailyQuestItemUICtrl, DailyQuestRewardItemUICtrl>();
     factory.AddControllers<PopupBattlePassCtrl, BattlePassLevelUICtrl, PopupBattlePassBuyPassCtrl,
                            PopupBattlePassInfoCtrl>();
+    factory.AddControllers<PopupEventSpinCtrl, EventShopPackItemUICtrl, EventRewardPointItemCtrl,
+                           EventSpinQuestItemCtrl>();
     factory.AddControllers<GameUIHomeCtrl, GameUITabMapCtrl, GameUITabShopCtrl, FeatureButtonUICtrl>();
     factory.AddControllers<GameUITabSkinCtrl, SkinItemUICtrl, PopupUnlockSkinBuyGoldCtrl, PopupNewSkinCtrl,
                            PopupPreviewSkinCtrl>();

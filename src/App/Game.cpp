@@ -12,6 +12,7 @@
 #include "Features/BattlePass/BattlePassManager.h"
 #include "Features/Challenge/ChallengeManager.h"
 #include "Features/Currency/CurrencyManager.h"
+#include "Features/EventSpin/EventSpinManager.h"
 #include "Features/Mailbox/MailboxManager.h"
 #include "Features/Profile/ProfileManager.h"
 #include "Features/Quest/QuestManager.h"
@@ -61,7 +62,7 @@ void Game::CreateManagers()
     CreateAll<SaveDataManager, CloudSaveManager, GameManager, DeviceManager, LocalizationManager, ADsManager>(managers);
     CreateAll<CheatManager, TutorialManager, ProfileManager, CurrencyManager, GameplayManager, ChallengeManager,
               ShopManager, SkinManager, QuestManager, RouletteManager, MailboxManager, AfkRewardManager, RankingManager,
-              BattlePassManager>(managers);
+              BattlePassManager, EventSpinManager>(managers);
 
     RemoteConfigModel defaults;
     defaults.UpdateLocalRemoteConfig(GameManager::Instance()->configModel, ADsManager::Instance()->configModel,

@@ -6,6 +6,7 @@
 #include "Features/BattlePass/BattlePassManager.h"
 #include "Features/Challenge/ChallengeManager.h"
 #include "Features/Currency/CurrencyManager.h"
+#include "Features/EventSpin/EventSpinManager.h"
 #include "Features/Mailbox/MailboxManager.h"
 #include "Features/Profile/ProfileManager.h"
 #include "Features/Quest/QuestManager.h"
@@ -25,7 +26,7 @@ std::vector<CloudDataOwner*> DataOwners()
         GameplayManager::Instance(),   ChallengeManager::Instance(), ShopManager::Instance(),
         SkinManager::Instance(),       QuestManager::Instance(),     RouletteManager::Instance(),
         MailboxManager::Instance(),    AfkRewardManager::Instance(), RankingManager::Instance(),
-        BattlePassManager::Instance(),
+        BattlePassManager::Instance(), EventSpinManager::Instance(),
     };
 }
 
@@ -45,6 +46,7 @@ void StartLoops()
     AfkRewardManager::Instance()->StartResetDataNewDay();
     RankingManager::Instance()->StartUpdateTimer();
     BattlePassManager::Instance()->StartUpdateTimer();
+    EventSpinManager::Instance()->StartUpdateTimer();
     ChallengeManager::Instance()->AddCallbackUpdateUnlock();
 }
 

@@ -5,6 +5,7 @@
 #include "Engine/Tween/Tweens.h"
 #include "Features/Challenge/ChallengeManager.h"
 #include "Features/Currency/CurrencyManager.h"
+#include "Features/EventSpin/EventSpinManager.h"
 #include "Features/Quest/QuestManager.h"
 #include "Features/Skins/SkinManager.h"
 #include "GameUI/DropItemController.h"
@@ -68,6 +69,7 @@ void GameplayController::PlayCampaign()
     ConsumeBoosterPre();
     StartBuild();
     QuestManager::Instance()->ChangeQuestCounter(QuestType::PlayCampaign, 1);
+    EventSpinManager::Instance()->ChangeQuestCounter(QuestType::PlayCampaign, 1);
 
     FirebaseManager::Instance()->SetUserProperty("Mode", "campaign");
     FirebaseManager::Instance()->LogEvent("level_start", {{"level", std::to_string(_levelSelected + 1)},
@@ -98,6 +100,7 @@ void GameplayController::PlayChallengeCrazy()
     ConsumeBoosterPre();
     StartBuild();
     QuestManager::Instance()->ChangeQuestCounter(QuestType::PlayChallenge, 1);
+    EventSpinManager::Instance()->ChangeQuestCounter(QuestType::PlayChallenge, 1);
 
     FirebaseManager::Instance()->SetUserProperty("Mode", "challenge_crazy");
     FirebaseManager::Instance()->LogEvent(

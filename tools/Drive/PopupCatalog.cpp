@@ -7,6 +7,7 @@
 #include "Features/BattlePass/PopupBattlePassCtrl.h"
 #include "Features/BattlePass/PopupBattlePassInfoCtrl.h"
 #include "Features/Challenge/PopupChallengeCtrl.h"
+#include "Features/EventSpin/PopupEventSpinCtrl.h"
 #include "Features/Mailbox/MailboxManager.h"
 #include "Features/Mailbox/PopupMailboxCtrl.h"
 #include "Features/Mailbox/PopupMailboxDetailCtrl.h"
@@ -118,6 +119,7 @@ const std::map<std::string, std::function<void()>, std::less<>>& PopupCatalog()
         Plain<PopupBattlePassCtrl>(),
         Plain<PopupBattlePassBuyPassCtrl>(),
         Plain<PopupBattlePassInfoCtrl>(),
+        Plain<PopupEventSpinCtrl>(),
         Plain<PopupSaveDataCtrl>(),
         Plain<PopupUnlockRemoveADsCtrl>(),
         Plain<PopupBuyRemoveADsPackCtrl>(),

@@ -3,6 +3,7 @@
 #include "BaseGame/Firebase/FirebaseManager.h"
 #include "BaseGame/GameManager.h"
 #include "Cheat/CheatManager.h"
+#include "Features/EventSpin/EventSpinManager.h"
 #include "Features/Quest/QuestManager.h"
 #include "Features/Shop/ShopManager.h"
 #include "GameUI/ToastController.h"
@@ -90,6 +91,7 @@ void ADsManager::ShowRewarded(AdsPos adsPos, Action callback)
 
     if (CheatManager::Instance()->dataModel.skipRwAd) {
         QuestManager::Instance()->ChangeQuestCounter(QuestType::WatchAd, 1);
+        EventSpinManager::Instance()->ChangeQuestCounter(QuestType::WatchAd, 1);
         if (callback)
             callback();
         return;
@@ -118,6 +120,7 @@ void ADsManager::PayEarnedReward()
     SetCapping(configModel.CappingAt(LevelHighest()));
     ShopManager::Instance()->ADsRewardShow();
     QuestManager::Instance()->ChangeQuestCounter(QuestType::WatchAd, 1);
+    EventSpinManager::Instance()->ChangeQuestCounter(QuestType::WatchAd, 1);
     if (request.callback)
         request.callback();
 }

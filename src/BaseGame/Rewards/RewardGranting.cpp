@@ -4,6 +4,7 @@
 #include "BaseGame/Rewards/RewardTargets.h"
 #include "Engine/Scene/Scene.h"
 #include "Features/Currency/CurrencyManager.h"
+#include "Features/EventSpin/EventSpinManager.h"
 #include "Features/Roulette/RouletteManager.h"
 #include "Features/Shop/PopupUnlockRemoveADsCtrl.h"
 #include "Features/Shop/ShopManager.h"
@@ -31,6 +32,8 @@ struct Route {
     std::function<void(int64_t amount)> pay;
     AudioId sound;
     Split split = Split::ByUnit;
+    // Where it differs from the flights' sound.
+    std::optional<AudioId> bagSound;
 };
 
 std::optional<Route> RouteOf(ItemType type, CurrencyUsePos pos)
@@ -66,6 +69,17 @@ std::optional<Route> RouteOf(ItemType type, CurrencyUsePos pos)
                          currency->ChangeNumbBoosterPre(index, Saturate<int32_t>(amount), pos);
                      },
                      AudioId::BoosterDrop};
+    // What is still in the air when the month ends belongs to the season that has ended.
+    case EventSpinSpinTicket:
+        return Route{[season = EventSpinManager::Instance()->dataModel.season](int64_t amount) {
+                         EventSpinManager::Instance()->ChangeSpinTicket(Saturate<int32_t>(amount), season);
+                     },
+                     AudioId::BoosterDrop, Split::ByUnit, AudioId::HeartDrop};
+    case EventSpinRewardPoint:
+        return Route{[season = EventSpinManager::Instance()->dataModel.season](int64_t amount) {
+                         EventSpinManager::Instance()->ChangeRewardPoint(Saturate<int32_t>(amount), season);
+                     },
+                     AudioId::BoosterDrop, Split::ByUnit, AudioId::HeartDrop};
     default: return std::nullopt;
     }
 }
@@ -138,7 +152,7 @@ void GrantReward(const RewardItemDbModel& item, std::string_view icon, CurrencyU
     if (const auto target = FindRewardTarget(drops.GetObject().GetScene().Root(), item.type))
         return FlyTo(*target, icon, *route, item.value);
 
-    drops.DropItemToBag(icon, route->sound,
+    drops.DropItemToBag(icon, route->bagSound.value_or(route->sound),
                         item.type == ItemType::Gold ? DropItemController::MostInBurst : Saturate<int>(item.value));
     route->pay(item.value);
 }

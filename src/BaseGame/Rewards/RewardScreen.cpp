@@ -15,4 +15,10 @@ std::optional<Vec3> RewardScreen::PositionOf(std::string_view part) const
     return target ? std::optional(target->WorldPosition()) : std::nullopt;
 }
 
+bool RewardScreen::IsPartShown(std::string_view part) const
+{
+    const Object* target = BindOptional(part);
+    return target && target->IsActive();
+}
+
 }

@@ -26,6 +26,7 @@ public:
 
     // Nothing when the screen has no such part.
     std::optional<Vec3> PositionOf(std::string_view part) const;
+    bool IsPartShown(std::string_view part) const;
 };
 
 }

@@ -14,6 +14,8 @@ struct Choice {
     std::string_view part;
     // The screen that has the part, where that is another.
     std::optional<ScreenKind> holder;
+    // The part is a target only while it shows, as on one tab of several.
+    bool whileShown = false;
 };
 
 // The first choice whose screen shows is the one that counts.
@@ -35,6 +37,8 @@ std::vector<Choice> ChoicesFor(ItemType type)
     case ItemType::BoosterTime: return {{ShopGoldPopup, ""}, {Level, "iconBoosterTimePos"}};
     case ItemType::BoosterJump: return {{ShopGoldPopup, ""}, {Level, "iconBoosterJumpPos"}};
     case ItemType::BoosterArea: return {{ShopGoldPopup, ""}, {Level, "iconBoosterAreaPos"}};
+    case ItemType::EventSpinSpinTicket: return {{EventSpinPopup, "iconSpinTicket"}};
+    case ItemType::EventSpinRewardPoint: return {{EventSpinPopup, "iconRewardPoint", std::nullopt, true}};
     default: return {};
     }
 }
@@ -50,7 +54,9 @@ std::optional<Vec3> FindRewardTarget(const Object& root, ItemType type)
 
         const RewardScreen* holder = choice.holder ? RewardScreen::Find(root, *choice.holder) : screen;
         const bool isOfUse = holder && !choice.part.empty() && (holder->kind != Level || holder->isLevelRunning);
-        return isOfUse ? holder->PositionOf(choice.part) : std::nullopt;
+        if (!isOfUse || (choice.whileShown && !holder->IsPartShown(choice.part)))
+            return std::nullopt;
+        return holder->PositionOf(choice.part);
     }
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include "BaseGame/Common/NetworkPause.h"
 #include "BaseGame/Firebase/FirebaseManager.h"
+#include "Features/EventSpin/EventSpinManager.h"
 #include "Features/Quest/QuestManager.h"
 #include "Features/Ranking/RankingManager.h"
 #include "Gameplay/GameplayManager.h"
@@ -235,6 +236,7 @@ void CurrencyManager::ChangeStock(const BoosterFamily& family, size_t index, std
         int32_t& used = (dataModel.*family.used)[index];
         AddSaturating(used, -int64_t{value});
         QuestManager::Instance()->ChangeQuestCounter(Offset(family.firstQuest, index), -int64_t{value});
+        EventSpinManager::Instance()->ChangeQuestCounter(Offset(family.firstQuest, index), -int64_t{value});
         firebase.LogEvent(family.spendEvent, {{"name", name}, {"level", SelectedLevelText()}});
         firebase.SetUserProperty(family.usedProperties[index], std::to_string(used));
     } else {

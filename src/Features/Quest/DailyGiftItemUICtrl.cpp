@@ -3,6 +3,7 @@
 #include "BaseGame/Device/DeviceManager.h"
 #include "BaseGame/GameManager.h"
 #include "Engine/UI/Button.h"
+#include "Features/EventSpin/EventSpinManager.h"
 #include "Features/Quest/QuestManager.h"
 
 namespace YmoGames::Mivora::inline Quest {
@@ -38,6 +39,7 @@ void DailyGiftItemUICtrl::ClaimReward()
     DeviceManager::Instance()->PlaySound(AudioId::CardRegister);
     GameManager::Instance()->ClaimItem(_config.listRwItem, CurrencyUsePos::daily_quest);
     QuestManager::Instance()->ChangeDailyQuestCounter(QuestType::Login, 1);
+    EventSpinManager::Instance()->ChangeQuestCounter(QuestType::Login, 1);
 }
 
 }

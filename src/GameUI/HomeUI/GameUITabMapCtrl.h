@@ -59,6 +59,7 @@ private:
     void UpdateBattlePassStatus();
     void UpdateFeatureLocks();
     void UpdateEventSpinStatus();
+    void UpdateEventSpinTimer();
 
     void NextCinemaBuild();
     void PrevCinemaBuild();
@@ -91,7 +92,9 @@ private:
     FeatureButtonUICtrl& _btnRanking = Bind<FeatureButtonUICtrl>("btnRanking");
     FeatureButtonUICtrl& _btnLevelRace = Bind<FeatureButtonUICtrl>("btnLevelRace");
     FeatureButtonUICtrl& _btnChallenge = Bind<FeatureButtonUICtrl>("btnChallenge");
-    Object& _iconEventSpin = Bind("iconEventSpin");
+    FeatureButtonUICtrl& _iconEventSpin = Bind<FeatureButtonUICtrl>("iconEventSpin");
+    // The end of the event's month, in Unix seconds; 0 until it is worked out.
+    int64_t _refreshTimeEventSpin = 0;
     Object& _objBattlePass = Bind("objBattlePass");
     Button& _btnBattlePass = Bind<Button>("btnBattlePass");
     Object& _notifyBattlePass = Bind("notifyBattlePass");

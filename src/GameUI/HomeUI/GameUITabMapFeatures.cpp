@@ -7,6 +7,8 @@
 #include "Features/BattlePass/PopupBattlePassCtrl.h"
 #include "Features/Challenge/ChallengeManager.h"
 #include "Features/Challenge/PopupChallengeCtrl.h"
+#include "Features/EventSpin/EventSpinManager.h"
+#include "Features/EventSpin/PopupEventSpinCtrl.h"
 #include "Features/Mailbox/MailboxManager.h"
 #include "Features/Mailbox/PopupMailboxCtrl.h"
 #include "Features/Quest/PopupDailyQuestCtrl.h"
@@ -39,6 +41,7 @@ void GameUITabMapCtrl::InitUIFeature()
     _btnRanking.Init(&Cf::levelUnlockBadgeLeague);
     _btnLevelRace.Init(&Cf::levelUnlockLevelRace);
     _btnChallenge.Init(&Cf::levelUnlockChallenge, [] { OpenPopup<PopupChallengeCtrl>(GameplayMode::ChallengeCrazy); });
+    _iconEventSpin.Init(&Cf::levelUnlockEventSpin, [] { OpenPopup<PopupEventSpinCtrl>(); });
 
     ShopManager& shop = *ShopManager::Instance();
     GameplayManager& progress = *GameplayManager::Instance();
@@ -68,7 +71,13 @@ void GameUITabMapCtrl::InitUIFeature()
     BattlePassManager::Instance()->AddCallbackData(*this, [this] { UpdateBattlePassStatus(); });
     _btnBattlePass.onClick.Add(*this, [] { OpenPopup<PopupBattlePassCtrl>(); });
     progress.AddCallbackChangeLevelData(*this, [this] { UpdateFeatureLocks(); });
+    EventSpinManager& wheel = *EventSpinManager::Instance();
     progress.AddCallbackChangeLevelData(*this, [this] { UpdateEventSpinStatus(); });
+    wheel.AddCallbackShopPack(*this, [this] { UpdateEventSpinStatus(); });
+    wheel.AddCallbackSpin(*this, [this] { UpdateEventSpinStatus(); });
+    wheel.AddCallbackQuest(*this, [this] { UpdateEventSpinStatus(); });
+    wheel.AddCallbackRewardPoint(*this, [this] { UpdateEventSpinStatus(); });
+    wheel.AddCallbackTime(*this, [this] { UpdateEventSpinTimer(); });
 }
 
 void GameUITabMapCtrl::UpdateUIFeatureActive()
@@ -87,6 +96,7 @@ void GameUITabMapCtrl::UpdateUIFeatureActive()
     UpdateBattlePassStatus();
     UpdateFeatureLocks();
     UpdateEventSpinStatus();
+    UpdateEventSpinTimer();
 }
 
 // With ads removed, the super pack takes the place of that offer; the mini pack stands in for the starter pack.
@@ -248,7 +258,18 @@ void GameUITabMapCtrl::UpdateBattlePassStatus()
 void GameUITabMapCtrl::UpdateEventSpinStatus()
 {
     if (IsActive())
-        _iconEventSpin.SetActive(false);
+        _iconEventSpin.GetObject().SetActive(false);
+}
+
+// The event's month, counted down; a new month counts down to its own end.
+void GameUITabMapCtrl::UpdateEventSpinTimer()
+{
+    if (!IsActive() || !_iconEventSpin.IsUnlocked())
+        return;
+    const int64_t now = Now();
+    if (_refreshTimeEventSpin < now)
+        _refreshTimeEventSpin = EventSpinManager::EndOfSeason(now);
+    _iconEventSpin.txtLabel.SetText(YmoUtils::FormatTimeDayHourOrHourMinuteOrMinuteSecond(_refreshTimeEventSpin - now));
 }
 
 }
