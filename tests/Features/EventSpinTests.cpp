@@ -172,13 +172,25 @@ TEST_F(EventSpinTest, QuestsCountLevelStartsAdsAndBoostersSpentButNothingElse)
     ADsManager::Instance()->ShowRewarded(AdsPos::event_spin, {});
     EXPECT_EQ(counterOf(QuestType::WatchAd), 1);
 
+    // The day's gift, claimed by pointer, counts a visit.
+    if (Popups().empty())
+        driver->Open("PopupDailyQuestCtrl");
+    Wait(0.6);
+    driver->Tap("giftDay0");
+    Wait(0.3);
+    EXPECT_EQ(counterOf(QuestType::Login), 1);
+    driver->Tap("btnClose");
+    Wait(0.6);
+    ASSERT_THAT(Popups(), IsEmpty());
+
     GameUIGameplayCtrl::Instance()->PlayCampaign();
     Wait(0.5);
     ASSERT_THAT(Popups(), ElementsAre("PopupLevelStartCtrl"));
     driver->Tap("btnPlay");
     Wait(1);
     EXPECT_EQ(counterOf(QuestType::PlayCampaign), 1);
-    EXPECT_EQ(std::accumulate(Record().listQuestCounter.begin(), Record().listQuestCounter.end(), 0), 1 + 2 + 1 + 1);
+    EXPECT_EQ(std::accumulate(Record().listQuestCounter.begin(), Record().listQuestCounter.end(), 0),
+              1 + 2 + 1 + 1 + 1);
 }
 
 TEST(EventSpinDraw, PrizesComeUpAtTheirRatesAmongThoseThatMayAndNoneWhenNoneMay)
