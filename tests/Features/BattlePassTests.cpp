@@ -207,15 +207,17 @@ TEST_F(BattlePassTest, AClockSetBackLeavesTheSeasonRunning)
     EXPECT_GT(Pass().SecondsLeft(), 40 * Day);
 }
 
-// March and October end on days on which the clocks have changed: each season ends at its own local midnight.
-TEST_F(BattlePassTest, ASeasonEndsAtLocalMidnightAcrossBothChangesOfSummerTime)
+// March and October end on days on which the clocks have changed, and December at the turn of the year: each season
+// ends at its own local midnight, whether the game runs over it or is started after it.
+TEST_F(BattlePassTest, ASeasonEndsAtLocalMidnightAcrossSummerTimeAndTheNewYear)
 {
     const TimeZoneScope berlin("Europe/Berlin");
     struct Case {
         int32_t season;
         int64_t end;
     };
-    for (const Case& c : {Case{202603, 1'774'994'399}, Case{202610, 1'793'487'599}}) {
+    for (const Case& c : {Case{202603, 1'774'994'399}, Case{202610, 1'793'487'599}, Case{202612, 1'798'757'999}}) {
+        SCOPED_TRACE(c.season);
         Quit();
         settings.now = c.end - 60;
         StartWithPass(PassRecord(c.season, 0, 0, true));
@@ -224,9 +226,17 @@ TEST_F(BattlePassTest, ASeasonEndsAtLocalMidnightAcrossBothChangesOfSummerTime)
         EXPECT_EQ(Pass().SecondsLeft(), 3);
         EXPECT_TRUE(Wallet().dataModel.heartExtra);
         Wait(4);
-        EXPECT_TRUE(Pass().SeasonEnded()) << c.season;
+        EXPECT_TRUE(Pass().SeasonEnded());
         EXPECT_TRUE(Pass().isEndSeason);
         EXPECT_FALSE(Wallet().dataModel.heartExtra);
+
+        Quit();
+        settings.now = c.end + 1;
+        WriteRecord("CurrencyDbModel", R"({"heart":8,"heartExtra":true})");
+        StartWithPass(PassRecord(c.season, 0, 0, true));
+        EXPECT_TRUE(Pass().isEndSeason) << "closed over the end";
+        EXPECT_FALSE(Wallet().dataModel.heartExtra);
+        EXPECT_EQ(Wallet().dataModel.heart, 5);
     }
 }
 

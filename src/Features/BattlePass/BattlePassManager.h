@@ -31,6 +31,11 @@ public:
     // Seconds to the end of the season held; 0 once it has ended.
     int64_t SecondsLeft() const;
     bool IsAllLevelsCompleted() const { return dataModel.levelCompleted >= configModel.LevelCount(); }
+    // The points that complete the step under way; 0 once every step is done.
+    int32_t PointNeeded() const
+    {
+        return IsAllLevelsCompleted() ? 0 : configModel.listLevel[dataModel.levelCompleted].point;
+    }
     // The raised heart cap belongs to an owner of the pass while the season runs, and to nobody else.
     bool HasHeartExtra() const { return dataModel.passActive && !SeasonEnded(); }
 

@@ -89,7 +89,7 @@ void PopupBattlePassCtrl::UpdateUIData()
     _objPassActive.SetActive(data.passActive);
 
     if (!pass.IsAllLevelsCompleted()) {
-        const int32_t needed = pass.configModel.listLevel[data.levelCompleted].point;
+        const int32_t needed = pass.PointNeeded();
         _txtLevel.SetText(std::to_string(data.levelCompleted + 1));
         _sliderLevelProgress.SetValue(
             data.levelCompleted == 0 ? 0.f : static_cast<float>(data.levelCompleted + TrackRowsBeyond - 1));

@@ -247,7 +247,7 @@ void GameUITabMapCtrl::UpdateBattlePassStatus()
         _sliderBattlePassPoint.SetValue(1);
         return;
     }
-    const int32_t needed = pass.configModel.listLevel[data.levelCompleted].point;
+    const int32_t needed = pass.PointNeeded();
     _txtBattlePassLevel.SetText(std::to_string(data.levelCompleted + 1));
     _txtBattlePassPoint.SetText(fmt::format("{}/{}", data.levelPoint, needed));
     _sliderBattlePassPoint.SetRange(0, static_cast<float>(needed));
