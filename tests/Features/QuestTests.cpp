@@ -308,4 +308,26 @@ TEST_F(QuestTest, ARestoredRecordWithShortListsIsPaddedAndACloudCopyKeepsTheKeys
         EXPECT_FALSE(cloud[key].IsNull()) << key;
 }
 
+
+// The store's dialogue is asked for and shown; whether the player rated, nobody learns. A failed step is only logged.
+TEST_F(QuestTest, TheReviewIsAskedForThenShownAndAFailureIsOnlyLogged)
+{
+    StartAt(Noon);
+    audio.played.clear();
+    Quests().OpenReviewGame();
+    Wait(1);
+    EXPECT_THAT(log, Contains(HasSubstr("Rate Success")));
+    EXPECT_THAT(audio.played, Contains("CardRegister"));
+
+    outages["review.launch"] = {Platform::Outage::Kind::Fails};
+    Start();
+    log.clear();
+    audio.played.clear();
+    Quests().OpenReviewGame();
+    Wait(1);
+    EXPECT_THAT(log, Not(Contains(HasSubstr("Rate Success"))));
+    EXPECT_THAT(log, Contains(HasSubstr("the review could not be shown")));
+    EXPECT_THAT(audio.played, Not(Contains("CardRegister")));
+}
+
 }
