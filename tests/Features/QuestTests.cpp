@@ -308,7 +308,6 @@ TEST_F(QuestTest, ARestoredRecordWithShortListsIsPaddedAndACloudCopyKeepsTheKeys
         EXPECT_FALSE(cloud[key].IsNull()) << key;
 }
 
-
 // The store's dialogue is asked for and shown; whether the player rated, nobody learns. A failed step is only logged.
 TEST_F(QuestTest, TheReviewIsAskedForThenShownAndAFailureIsOnlyLogged)
 {
