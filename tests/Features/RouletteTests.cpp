@@ -66,7 +66,24 @@ protected:
         driver->MoveClock(static_cast<double>((YmoUtils::GetEndOfDayLocal(now) - now).count() + 1 - seconds));
     }
 
-    static float Turns(float degrees) { return std::fmod(degrees, 360.f); }
+    // Starts the spin a moment before midnight, with spinToday at that on the old day.
+    void SpinOverMidnight(std::string_view face, int32_t spinToday)
+    {
+        SetRemote({{"spin_config", OnlyPrize(4, ItemType::Ticket, 30)}});
+        WriteRecord("RouletteDbModel", fmt::format(R"({{"year":2026,"dayOfYear":168,"spinToday":{}}})", spinToday));
+        StartAtHomeAfterAd(4);
+        OpenByButton();
+        const bool isAd = face == "objAdSpin";
+        BeforeMidnight(isAd ? 1 : 2);
+        const int32_t tickets = Wallet().dataModel.ticket;
+        driver->Tap(face);
+        if (isAd)
+            CloseAd();
+        Wait(TurnTime + 3);
+        EXPECT_EQ(Wallet().dataModel.ticket, tickets + 30);
+        EXPECT_EQ(Spins().spinToday, -1);
+        EXPECT_TRUE(IsShown("objFreeSpin"));
+    }
 };
 
 }
@@ -333,20 +350,16 @@ TEST_F(RouletteTest, WithoutALimitTheAdSpinsNeverRunOut)
     EXPECT_TRUE(IsShown("objAdSpin"));
 }
 
-// A spin paid for yesterday stops today: it pays, and the new day's free spin is still there.
+// A spin paid for yesterday stops today: it pays, and the new day's free spin is still there. An ad watched over
+// midnight still spins.
 TEST_F(RouletteTest, ASpinOverMidnightLeavesTheNewDaysFreeSpin)
 {
-    StartAtHomeAfterAd(4);
-    OpenByButton();
-    BeforeMidnight(2);
-    const int64_t gold = Wallet().dataModel.gold;
-    const int32_t tickets = Wallet().dataModel.ticket;
-    driver->Tap("objFreeSpin");
-    Wait(TurnTime + 3);
-    EXPECT_EQ(Spins().spinToday, -1);
-    EXPECT_TRUE(IsShown("objFreeSpin"));
-    EXPECT_TRUE(Wallet().dataModel.gold > gold || Wallet().dataModel.ticket > tickets
-                || Wallet().dataModel.heartEndlessTime > driver->Now());
+    SpinOverMidnight("objFreeSpin", -1);
+}
+
+TEST_F(RouletteTest, AnAdSpinOverMidnightLeavesTheNewDaysFreeSpin)
+{
+    SpinOverMidnight("objAdSpin", 0);
 }
 
 TEST_F(RouletteTest, RemoteValuesThatLandDuringATurnChangeTheSlotsOnlyOnceTheWheelStops)

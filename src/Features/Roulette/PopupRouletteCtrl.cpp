@@ -142,17 +142,18 @@ void PopupRouletteCtrl::Spin()
     }
 
     const RewardItemDbModel prize = prizes[*slot].rwItem;
+    const LocalDay today = Roulette().SpinDay();
     if (*kind != SpinKind::Ad)
-        return RunSpin(*kind, *slot, prize);
-    // An ad that is not watched to its end spins nothing.
-    ADsManager::Instance()->ShowRewarded(AdsPos::roulette, [self = Handle(this), slot = *slot, prize] {
-        if (self && !self->_onAction && Roulette().NextSpin() == SpinKind::Ad)
-            self->RunSpin(SpinKind::Ad, slot, prize);
+        return RunSpin(*kind, *slot, prize, today);
+    // An ad that is not watched to its end spins nothing; one that is spins, even when a new day began meanwhile.
+    ADsManager::Instance()->ShowRewarded(AdsPos::roulette, [self = Handle(this), slot = *slot, prize, today] {
+        if (self && !self->_onAction)
+            self->RunSpin(SpinKind::Ad, slot, prize, today);
     });
 }
 
 // The prize and the spin are both booked when the wheel stops: a game ended during the turn has spent nothing.
-void PopupRouletteCtrl::RunSpin(SpinKind kind, size_t slot, RewardItemDbModel prize)
+void PopupRouletteCtrl::RunSpin(SpinKind kind, size_t slot, RewardItemDbModel prize, LocalDay startedOn)
 {
     _onAction = true;
     UpdateUIData();
@@ -173,7 +174,7 @@ void PopupRouletteCtrl::RunSpin(SpinKind kind, size_t slot, RewardItemDbModel pr
     GetRuntime()
         .tweens.Start(_wheel, SpinTime, std::move(turn))
         .SetEase(Ease::Linear)
-        .OnComplete([self = Handle(this), kind, startedOn = Roulette().SpinDay(), prize] {
+        .OnComplete([self = Handle(this), kind, startedOn, prize] {
             if (self)
                 self->EndSpin(kind, startedOn, prize);
         });

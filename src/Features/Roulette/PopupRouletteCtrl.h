@@ -36,7 +36,7 @@ private:
     void UpdateUIData();
     void ShowPrizes();
     void UpdateNextFreeTime();
-    void RunSpin(SpinKind kind, size_t slot, RewardItemDbModel prize);
+    void RunSpin(SpinKind kind, size_t slot, RewardItemDbModel prize, LocalDay startedOn);
     void EndSpin(SpinKind kind, LocalDay startedOn, const RewardItemDbModel& prize);
     Routine IEShowWin(Object& slot);
 
