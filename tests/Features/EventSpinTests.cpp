@@ -356,6 +356,36 @@ TEST_F(EventSpinTest, ThePopupSpinsPaysAndClaimsByPointerWithExactBalances)
     EXPECT_TRUE(Record().skipAnim);
 }
 
+TEST_F(EventSpinTest, TicketsAndPointsFlyOnlyToACounterOnScreen)
+{
+    StartAt("2026-06-10 12:00:00");
+    const auto grant = [](ItemType type, int64_t amount) {
+        Manager().ClaimItem({{type, amount}}, CurrencyUsePos::event_spin);
+    };
+    grant(ItemType::EventSpinSpinTicket, 2);
+    EXPECT_EQ(Record().spinTicket, 2) << "no popup: into the bag at once";
+
+    OpenWheel();
+    grant(ItemType::EventSpinRewardPoint, 3);
+    grant(ItemType::EventSpinSpinTicket, 4);
+    EXPECT_EQ(Record().rewardPoint, 0);
+    EXPECT_EQ(Record().spinTicket, 2);
+    Wait(3);
+    EXPECT_EQ(Record().rewardPoint, 3);
+    EXPECT_EQ(Record().spinTicket, 6);
+
+    // The points' counter is on the wheel's tab; the tickets' stands above all three.
+    driver->Tap("btnTabQuest");
+    Wait(0.3);
+    grant(ItemType::EventSpinRewardPoint, 2);
+    EXPECT_EQ(Record().rewardPoint, 5);
+    grant(ItemType::EventSpinSpinTicket, 1);
+    EXPECT_EQ(Record().spinTicket, 6);
+    Wait(3);
+    EXPECT_EQ(Record().spinTicket, 7);
+    EXPECT_EQ(TextOf("txtSpinTicket"), "x7");
+}
+
 TEST_F(EventSpinTest, ATurnCutShortStillPaysItsPrize)
 {
     StartAt("2026-06-10 12:00:00");
