@@ -53,6 +53,10 @@ TEST_F(SavingTest, SavedAndCloudRecordsHaveExactlyTheirMembersInOrder)
         {"Roulette", "year dayOfYear spinToday spinBonus spinBonusCounter", "y dy st sb sc"},
         {"Mailbox", "listMailVersionStatus", "mvs"},
         {"AfkReward", "year dayOfYear afkRewardTime afkRewardADsIndex", "y dy rt rai"},
+        {"BattlePass",
+         "curSeason endTime passActive levelCompleted levelPoint bankPoint tempSeason tempPoint listFreeReward "
+         "listPassReward",
+         "cs et pa lc lp bp ts tp fr pr"},
     };
     for (const auto& [name, saved, cloud] : records) {
         EXPECT_EQ(MemberNames(ReadRecord(name + "DbModel")), saved);

@@ -240,6 +240,30 @@ TEST_F(BattlePassTest, ASeasonEndsAtLocalMidnightAcrossSummerTimeAndTheNewYear)
     }
 }
 
+// A wiped device gets the pass back from the cloud copy, season, steps, claims and bank, with its heart cap.
+TEST_F(BattlePassTest, TheCloudCopyBringsThePassBackAfterAWipe)
+{
+    StartWithPass(PassRecord(June, 4, 30, true, 600));
+    Pass().ClaimFreeReward(2);
+    Progress().SavePassLevel(25);
+    Manager().SaveDataToCloud();
+    Wait(1);
+    EXPECT_EQ(Json::Parse(ReadFile(CloudPath("BattlePassCloudModel"))).value_or(Json())["bp"], Json(600));
+    Quit();
+
+    std::filesystem::remove_all(folder.Path() / "data");
+    Start();
+    EXPECT_EQ(Data().curSeason, June);
+    EXPECT_EQ(Data().levelCompleted, 4);
+    EXPECT_EQ(Data().levelPoint, 30);
+    EXPECT_EQ(Data().bankPoint, 600);
+    EXPECT_TRUE(Data().passActive);
+    EXPECT_TRUE(Data().listFreeReward[2]);
+    EXPECT_FALSE(Data().listFreeReward[1]);
+    Wait(1.1);
+    EXPECT_TRUE(Wallet().dataModel.heartExtra);
+}
+
 TEST_F(BattlePassTest, ARecordOfAnotherDeviceOrListIsRepaired)
 {
     WriteRecord("BattlePassDbModel",
