@@ -29,6 +29,7 @@ void DailyGiftItemUICtrl::UpdateUIData(const DailyGiftItemCfModel& gift)
     _frameActive.SetActive(quests.IsGiftClaimable(gift.day));
     _frameToday.SetActive(!claimed && gift.day == quests.GiftCycleDay());
     _frameLater.SetActive(gift.day > quests.GiftCycleDay());
+    _frameFinal.SetActive(gift.day == QuestCfModel::GiftCycleDays - 1);
 }
 
 // A day that is not open, or already claimed, takes no press.

@@ -24,6 +24,7 @@ private:
     Object& _frameToday = Bind("frameToday");
     Object& _frameClaimed = Bind("frameClaimed");
     Object& _frameLater = Bind("frameLater");
+    Object& _frameFinal = Bind("frameFinal");
     DailyGiftItemCfModel _config;
 };
 
