@@ -178,17 +178,13 @@ void PopupEventSpinCtrl::UpdateListQuestTabQuest()
     if (!IsShown(Tab::Quest))
         return;
     const EventSpinManager& wheel = Wheel();
-    const auto claimable = [&](const EventQuestCfModel& quest) { return wheel.IsQuestClaimable(quest); };
-    const auto underWay = [&](const EventQuestCfModel& quest) {
-        return !wheel.IsQuestComplete(quest) && !wheel.IsQuestClaimable(quest);
+    const auto rank = [&wheel](const EventQuestCfModel& quest) {
+        return wheel.IsQuestClaimable(quest) ? 0 : wheel.IsQuestComplete(quest) ? 2 : 1;
     };
-    const auto complete = [&](const EventQuestCfModel& quest) { return wheel.IsQuestComplete(quest); };
-
     size_t cell = 0;
-    for (const std::function<bool(const EventQuestCfModel&)>& pass :
-         {std::function(claimable), std::function(underWay), std::function(complete)}) {
+    for (int pass = 0; pass < 3; ++pass) {
         for (const EventQuestCfModel& quest : wheel.configModel.listQuest) {
-            if (pass(quest))
+            if (rank(quest) == pass)
                 _listQuestItem[cell++].UpdateUIData(&quest);
         }
     }
