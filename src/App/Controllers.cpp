@@ -16,6 +16,9 @@
 #include "Features/Mailbox/PopupMailboxDetailCtrl.h"
 #include "Features/Profile/PopupProfileCtrl.h"
 #include "Features/Quest/PopupDailyQuestCtrl.h"
+#include "Features/Ranking/PopupRankingCtrl.h"
+#include "Features/Ranking/PopupRankingEndCtrl.h"
+#include "Features/Ranking/PopupRankingInfoCtrl.h"
 #include "Features/Roulette/PopupRouletteCtrl.h"
 #include "Features/Shop/PopupBuyHeartCtrl.h"
 #include "Features/Shop/PopupBuyRemoveADsPackCtrl.h"
@@ -93,6 +96,7 @@ void AddControllers(ObjectFactory& factory)
                            PopupBattlePassInfoCtrl>();
     factory.AddControllers<PopupEventSpinCtrl, EventShopPackItemUICtrl, EventRewardPointItemCtrl,
                            EventSpinQuestItemCtrl>();
+    factory.AddControllers<PopupRankingCtrl, RankingUserUICtrl, PopupRankingEndCtrl, PopupRankingInfoCtrl>();
     factory.AddControllers<GameUIHomeCtrl, GameUITabMapCtrl, GameUITabShopCtrl, FeatureButtonUICtrl>();
     factory.AddControllers<GameUITabSkinCtrl, SkinItemUICtrl, PopupUnlockSkinBuyGoldCtrl, PopupNewSkinCtrl,
                            PopupPreviewSkinCtrl>();

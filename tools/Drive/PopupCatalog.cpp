@@ -14,6 +14,10 @@
 #include "Features/Profile/PopupProfileCtrl.h"
 #include "Features/Profile/ProfileManager.h"
 #include "Features/Quest/PopupDailyQuestCtrl.h"
+#include "Features/Ranking/PopupRankingCtrl.h"
+#include "Features/Ranking/PopupRankingEndCtrl.h"
+#include "Features/Ranking/PopupRankingInfoCtrl.h"
+#include "Features/Ranking/RankingManager.h"
 #include "Features/Roulette/PopupRouletteCtrl.h"
 #include "Features/Shop/PopupBuyHeartCtrl.h"
 #include "Features/Shop/PopupBuyRemoveADsPackCtrl.h"
@@ -74,6 +78,12 @@ void OpenCloudConflict()
                                          GameplayManager::Instance()->dataModel.ToCloudModel());
 }
 
+// At the player's place in the league as it stands now.
+void OpenLeagueEnd()
+{
+    OpenPopup<PopupRankingEndCtrl>(RankingManager::Instance()->UserRank(Now()), false);
+}
+
 // The last skin of a kind, which is usually one still to be had.
 template<typename T>
 void OpenSkinPopup()
@@ -120,6 +130,9 @@ const std::map<std::string, std::function<void()>, std::less<>>& PopupCatalog()
         Plain<PopupBattlePassBuyPassCtrl>(),
         Plain<PopupBattlePassInfoCtrl>(),
         Plain<PopupEventSpinCtrl>(),
+        With<PopupRankingCtrl, false>(),
+        {ClassName<PopupRankingEndCtrl>(), OpenLeagueEnd},
+        With<PopupRankingInfoCtrl, false>(),
         Plain<PopupSaveDataCtrl>(),
         Plain<PopupUnlockRemoveADsCtrl>(),
         Plain<PopupBuyRemoveADsPackCtrl>(),

@@ -57,6 +57,8 @@ private:
     void UpdateAfkRewardTimer();
     void UpdateChallengeStatus();
     void UpdateBattlePassStatus();
+    void UpdateRankingStatus();
+    void UpdateRankingTimer();
     void UpdateFeatureLocks();
     void UpdateEventSpinStatus();
     void UpdateEventSpinTimer();

@@ -13,6 +13,8 @@
 #include "Features/Mailbox/PopupMailboxCtrl.h"
 #include "Features/Quest/PopupDailyQuestCtrl.h"
 #include "Features/Quest/QuestManager.h"
+#include "Features/Ranking/PopupRankingCtrl.h"
+#include "Features/Ranking/RankingManager.h"
 #include "Features/Roulette/PopupRouletteCtrl.h"
 #include "Features/Roulette/RouletteManager.h"
 #include "Features/Shop/PopupBuyShopPackCtrl.h"
@@ -38,7 +40,7 @@ void GameUITabMapCtrl::InitUIFeature()
     _btnDailyQuest.Init(&Cf::levelUnlockDailyQuest, [] { OpenPopup<PopupDailyQuestCtrl>(-1, false); });
     _btnRoulette.Init(&Cf::levelUnlockRouletteSpin, [] { OpenPopup<PopupRouletteCtrl>(); });
     _btnAfkReward.Init(&Cf::levelUnlockAfkReward, [] { OpenPopup<PopupAfkRewardCtrl>(); });
-    _btnRanking.Init(&Cf::levelUnlockBadgeLeague);
+    _btnRanking.Init(&Cf::levelUnlockBadgeLeague, [] { OpenPopup<PopupRankingCtrl>(false); });
     _btnLevelRace.Init(&Cf::levelUnlockLevelRace);
     _btnChallenge.Init(&Cf::levelUnlockChallenge, [] { OpenPopup<PopupChallengeCtrl>(GameplayMode::ChallengeCrazy); });
     _iconEventSpin.Init(&Cf::levelUnlockEventSpin, [] { OpenPopup<PopupEventSpinCtrl>(); });
@@ -70,6 +72,10 @@ void GameUITabMapCtrl::InitUIFeature()
     progress.AddCallbackChangeLevelData(*this, [this] { UpdateBattlePassStatus(); });
     BattlePassManager::Instance()->AddCallbackData(*this, [this] { UpdateBattlePassStatus(); });
     _btnBattlePass.onClick.Add(*this, [] { OpenPopup<PopupBattlePassCtrl>(); });
+    RankingManager& league = *RankingManager::Instance();
+    progress.AddCallbackChangeLevelData(*this, [this] { UpdateRankingStatus(); });
+    league.AddCallbackRanking(*this, [this] { UpdateRankingStatus(); });
+    league.AddCallbackTimer(*this, [this] { UpdateRankingTimer(); });
     progress.AddCallbackChangeLevelData(*this, [this] { UpdateFeatureLocks(); });
     EventSpinManager& wheel = *EventSpinManager::Instance();
     progress.AddCallbackChangeLevelData(*this, [this] { UpdateEventSpinStatus(); });
@@ -94,6 +100,8 @@ void GameUITabMapCtrl::UpdateUIFeatureActive()
     UpdateAfkRewardTimer();
     UpdateChallengeStatus();
     UpdateBattlePassStatus();
+    UpdateRankingStatus();
+    UpdateRankingTimer();
     UpdateFeatureLocks();
     UpdateEventSpinStatus();
     UpdateEventSpinTimer();
@@ -217,12 +225,31 @@ void GameUITabMapCtrl::UpdateChallengeStatus()
     _btnChallenge.notify.SetActive(unlocked && ChallengeManager::Instance()->hasNotify);
 }
 
+void GameUITabMapCtrl::UpdateRankingStatus()
+{
+    if (!IsActive())
+        return;
+    const bool unlocked = _btnRanking.UpdateLock();
+    _btnRanking.notify.SetActive(unlocked && RankingManager::Instance()->hasNotify);
+}
+
+// The week's countdown, and once it is over, that it has ended.
+void GameUITabMapCtrl::UpdateRankingTimer()
+{
+    if (!IsActive() || !_btnRanking.IsUnlocked())
+        return;
+    const int64_t left = RankingManager::Instance()->dataModel.endTime - Now();
+    _btnRanking.txtLabel.SetText(left > 0
+                                     ? YmoUtils::FormatTimeLeftShortest(left)
+                                     : LocalizationManager::Instance()->GetTextByLanguage(TextKey::HP_Rank_TagEnded));
+}
+
 // Until their features report news, open buttons show their icon and name alone.
 void GameUITabMapCtrl::UpdateFeatureLocks()
 {
     if (!IsActive())
         return;
-    for (FeatureButtonUICtrl* button : {&_btnDailyQuest, &_btnRanking, &_btnLevelRace})
+    for (FeatureButtonUICtrl* button : {&_btnDailyQuest, &_btnLevelRace})
         button->UpdateLock();
 }
 
