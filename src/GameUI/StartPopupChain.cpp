@@ -2,6 +2,8 @@
 #include "Features/Mailbox/PopupMailboxCtrl.h"
 #include "Features/Quest/PopupDailyQuestCtrl.h"
 #include "Features/Quest/QuestManager.h"
+#include "Features/Ranking/PopupRankingCtrl.h"
+#include "Features/Ranking/RankingManager.h"
 #include "Features/Shop/PopupBuyStarterPackCtrl.h"
 #include "Features/Shop/PopupShopSpecialCtrl.h"
 #include "Features/Shop/ShopManager.h"
@@ -57,11 +59,23 @@ bool OpenSpecialShop()
     return true;
 }
 
+// An ended league waits to be finished.
+bool OpenLeague()
+{
+    QuestManager& quests = *QuestManager::Instance();
+    if (!TutorialManager::IsUnlocked(TutorialManager::Instance()->configModel.levelUnlockBadgeLeague)
+        || !RankingManager::Instance()->hasNotify || quests.dataModel.openBadgeLeagueFromStartToday)
+        return false;
+    quests.SaveOpenBadgeLeagueFromStartToday();
+    OpenPopup<PopupRankingCtrl>(true);
+    return true;
+}
+
 }
 
 void GameUIController::OpenPopupStartGame()
 {
-    for (bool (*step)() : {OpenDailyGift, OpenMailbox, OpenStarterPack, OpenSpecialShop}) {
+    for (bool (*step)() : {OpenDailyGift, OpenMailbox, OpenStarterPack, OpenSpecialShop, OpenLeague}) {
         if (step())
             return;
     }

@@ -191,7 +191,7 @@ TEST_F(HomeTest, AnOpenLeaguesTimerIsNotOverwrittenByItsLockedCaption)
 {
     StartAt(29);
     Text& label = *Tab("btnRanking").Find("txtLabel")->Get<Text>();
-    EXPECT_EQ(label.GetText(), "League");
+    EXPECT_EQ(label.GetText(), "4d11h");
     label.SetText("2d04h");
     Progress().SavePassLevel(30);
     EXPECT_EQ(label.GetText(), "2d04h");
