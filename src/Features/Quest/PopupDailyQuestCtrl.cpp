@@ -74,10 +74,12 @@ void PopupDailyQuestCtrl::ForceOpenTab(int32_t tab)
 // A milestone that waits pays; any other shows what it holds.
 void PopupDailyQuestCtrl::ClaimDailyQuestReward(int32_t index)
 {
-    if (popupCtrl.OnAction() || index < 0 || std::cmp_greater_equal(index, _listDailyQuestRewardUI.Size()))
-        return;
     QuestManager& quests = *QuestManager::Instance();
-    const DailyQuestRewardItemCfModel& milestone = quests.configModel.listDailyQuestRewardItem[index];
+    const auto& milestones = quests.configModel.listDailyQuestRewardItem;
+    if (popupCtrl.OnAction() || index < 0 || std::cmp_greater_equal(index, milestones.size())
+        || std::cmp_greater_equal(index, _listDailyQuestRewardUI.Size()))
+        return;
+    const DailyQuestRewardItemCfModel& milestone = milestones[index];
     const RewardList rewards = milestone.listRwItem;
     const DailyQuestRewardItemUICtrl& marker = _listDailyQuestRewardUI[index];
     if (!marker.IsClaimable() || !quests.ClaimDailyQuestReward(index))
