@@ -49,6 +49,11 @@ std::string DesktopDevice::Locale() const
     return preferred->country ? fmt::format("{}_{}", preferred->language, preferred->country) : preferred->language;
 }
 
+std::string DesktopDevice::AppVersion() const
+{
+    return MIVORA_VERSION;
+}
+
 bool DesktopDevice::IsOnline() const
 {
     return _files.Exists(_servicesFolder / ".") && !_files.Exists(_servicesFolder / "offline");

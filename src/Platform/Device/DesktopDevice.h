@@ -14,6 +14,7 @@ public:
 
     std::string UniqueIdentifier() const override { return _identifier; }
     std::string Locale() const override;
+    std::string AppVersion() const override;
     bool IsOnline() const override;
     void Vibrate(Pulse pulse) override;
     void CopyToClipboard(const std::string& text) override;

@@ -15,6 +15,8 @@ public:
     virtual std::string UniqueIdentifier() const = 0;
     // Such as "pt_BR"; empty when it is not known.
     virtual std::string Locale() const = 0;
+    // The version of the game as the player's store shows it, such as "1.4.0".
+    virtual std::string AppVersion() const = 0;
     virtual bool IsOnline() const = 0;
 
     virtual void Vibrate(Pulse pulse) = 0;
