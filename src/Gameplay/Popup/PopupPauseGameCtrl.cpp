@@ -1,6 +1,5 @@
 #include "Gameplay/Popup/PopupPauseGameCtrl.h"
 
-#include "BaseGame/Device/DeviceManager.h"
 #include "BaseGame/GameManager.h"
 #include "BaseGame/IaaIap/ADsManager.h"
 #include "BaseGame/Localization/PopupLanguageCtrl.h"
@@ -29,10 +28,7 @@ void PopupPauseGameCtrl::OnCreate()
 
 void PopupPauseGameCtrl::Open()
 {
-    const DeviceDbModel& device = DeviceManager::Instance()->dataModel;
-    objMusicOn.SetOn(device.music);
-    objSoundOn.SetOn(device.sound);
-    objVibrationOn.SetOn(device.vibration);
+    _switches.Show();
 
     const int32_t levelIntro = TutorialManager::Instance()->configModel.levelOnlyInGamePlay - 1;
     const bool inIntro = GameplayManager::Instance()->dataModel.levelHighest < levelIntro;
@@ -41,29 +37,6 @@ void PopupPauseGameCtrl::Open()
 
     MoveAsideForBanners(*this, posWhenShowBanner);
     popupCtrl.OpenScale();
-}
-
-void PopupPauseGameCtrl::SetMusic()
-{
-    DeviceManager& device = *DeviceManager::Instance();
-    device.SetMusic(!device.dataModel.music);
-    objMusicOn.SetOn(device.dataModel.music);
-}
-
-void PopupPauseGameCtrl::SetSound()
-{
-    DeviceManager& device = *DeviceManager::Instance();
-    device.SetSound(!device.dataModel.sound);
-    objSoundOn.SetOn(device.dataModel.sound);
-    if (device.dataModel.sound)
-        device.PlaySound(AudioId::ButtonClick);
-}
-
-void PopupPauseGameCtrl::SetVibration()
-{
-    DeviceManager& device = *DeviceManager::Instance();
-    device.SetVibration(!device.dataModel.vibration);
-    objVibrationOn.SetOn(device.dataModel.vibration);
 }
 
 void PopupPauseGameCtrl::SaveYourProgress()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BaseGame/Common/Popup.h"
-#include "Engine/UI/Toggle.h"
+#include "BaseGame/Device/DeviceSwitches.h"
 
 namespace YmoGames::Mivora::inline Gameplay {
 
@@ -21,9 +21,9 @@ public:
 
     void Open();
 
-    void SetMusic();
-    void SetSound();
-    void SetVibration();
+    void SetMusic() { _switches.FlipMusic(); }
+    void SetSound() { _switches.FlipSound(); }
+    void SetVibration() { _switches.FlipVibration(); }
     static void SaveYourProgress();
     void OpenPopupLanguage();
     void ContinueGame();
@@ -31,6 +31,8 @@ public:
 
 private:
     void OnCreate() override;
+
+    const DeviceSwitches _switches{objMusicOn, objSoundOn, objVibrationOn};
 };
 
 }
