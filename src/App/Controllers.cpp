@@ -6,6 +6,8 @@
 #include "BaseGame/Localization/LocalizationTextLoadingUICtrl.h"
 #include "BaseGame/Localization/PopupLanguageCtrl.h"
 #include "BaseGame/Rewards/RewardScreen.h"
+#include "Cheat/CheatButtonUICtrl.h"
+#include "Cheat/CheatUIController.h"
 #include "Features/AfkReward/PopupAfkRewardCtrl.h"
 #include "Features/BattlePass/PopupBattlePassBuyPassCtrl.h"
 #include "Features/BattlePass/PopupBattlePassCtrl.h"
@@ -45,9 +47,12 @@
 #include "GameUI/HomeUI/GameUITabSkinCtrl.h"
 #include "GameUI/Popup/PopupNetworkErrorCtrl.h"
 #include "GameUI/Popup/PopupNewVersionCtrl.h"
+#include "GameUI/Popup/PopupRateMeCtrl.h"
 #include "GameUI/Popup/PopupReplaceCloudDataCtrl.h"
 #include "GameUI/Popup/PopupRewardInfoCtrl.h"
 #include "GameUI/Popup/PopupSaveDataCtrl.h"
+#include "GameUI/Popup/PopupSettingCtrl.h"
+#include "GameUI/Popup/PopupTopMenuCtrl.h"
 #include "GameUI/PopupController.h"
 #include "GameUI/ToastController.h"
 #include "Gameplay/GameplayController.h"
@@ -75,12 +80,14 @@ void AddControllers(ObjectFactory& factory)
     factory.AddForAttribute<LocalizationTextLoadingUICtrl>("loadingKey");
     factory.AddForAttribute<ObjRotateCtrl>("rotateSpeed");
     factory.AddForAttribute<RewardScreen>("rewardScreen");
+    factory.AddForAttribute<CheatButtonUICtrl>("cheat");
 
     factory.AddControllers<GameUIController, GameUISplashCtrl, PopupController, DropItemController, ToastController>();
     factory.AddControllers<PopupBaseCtrl, PopupStatusCtrl, RewardItemUICtrl, ToastItemUICtrl>();
     factory.AddControllers<PopupNetworkErrorCtrl, PopupNewVersionCtrl, PopupReplaceCloudDataCtrl, PopupSaveDataCtrl,
                            PopupRewardInfoCtrl>();
     factory.AddControllers<PopupLanguageCtrl, PopupLanguageItemCtrl>();
+    factory.AddControllers<PopupSettingCtrl, PopupTopMenuCtrl, PopupRateMeCtrl, CheatUIController>();
     factory.AddControllers<PopupProfileCtrl, AvatarItemUICtrl>();
     factory.AddControllers<PopupUnlockRemoveADsCtrl, PopupBuyRemoveADsPackCtrl, PopupBuyStarterPackCtrl,
                            PopupBuyMiniPackCtrl, PopupBuySuperPackCtrl, PopupBuyVipPackCtrl, PopupShopGoldCtrl,

@@ -32,9 +32,12 @@
 #include "GameUI/GameUIController.h"
 #include "GameUI/Popup/PopupNetworkErrorCtrl.h"
 #include "GameUI/Popup/PopupNewVersionCtrl.h"
+#include "GameUI/Popup/PopupRateMeCtrl.h"
 #include "GameUI/Popup/PopupReplaceCloudDataCtrl.h"
 #include "GameUI/Popup/PopupRewardInfoCtrl.h"
 #include "GameUI/Popup/PopupSaveDataCtrl.h"
+#include "GameUI/Popup/PopupSettingCtrl.h"
+#include "GameUI/Popup/PopupTopMenuCtrl.h"
 #include "GameUI/PopupController.h"
 #include "Gameplay/GameplayManager.h"
 #include "Gameplay/Popup/PopupBuyBoosterCtrl.h"
@@ -119,6 +122,9 @@ const std::map<std::string, std::function<void()>, std::less<>>& PopupCatalog()
     static const std::map<std::string, std::function<void()>, std::less<>> Catalog{
         Plain<PopupLanguageCtrl>(),
         Plain<PopupNewVersionCtrl>(),
+        Plain<PopupSettingCtrl>(),
+        Plain<PopupTopMenuCtrl>(),
+        Plain<PopupRateMeCtrl>(),
         Plain<PopupProfileCtrl>(),
         With<PopupMailboxCtrl, false>(),
         {ClassName<PopupMailboxDetailCtrl>(), OpenMailDetail},

@@ -5,7 +5,7 @@
 namespace YmoGames::Mivora::inline Localization {
 
 // The keys of assets/text. UI is the common interface, HM the home screen, HS the shop, HC skins and cinemas, HP the
-// home screen's popups, GP a level, Tut the tutorials and AD the house ads.
+// home screen's popups, GP a level, Tut the tutorials, AD the house ads and Dev the developer panel.
 // clang-format off
 NAMED_ENUM(LocalizationTextLanguageIndex,
     UI_LanguageSetting = 0,
@@ -21,6 +21,8 @@ NAMED_ENUM(LocalizationTextLanguageIndex,
     UI_RateMeTitle,
     UI_RateMeButton,
     UI_RateMeLaterLabel,
+    UI_RateMeEntry,
+    UI_RateMeDescription,
 
     UI_HeartMaxLabel = 500,
     UI_ADsFreeLabel,
@@ -239,6 +241,28 @@ NAMED_ENUM(LocalizationTextLanguageIndex,
     HP_AfkReward_Title = 5300,
     HP_AfkReward_LabelRefreshTime,
     HP_AfkReward_ButtonClaim,
+
+    Dev_Title = 40000,
+    Dev_SectionWallet,
+    Dev_Gold,
+    Dev_Hearts,
+    Dev_HeartTime,
+    Dev_Tickets,
+    Dev_SectionBoosters,
+    Dev_SectionLevel,
+    Dev_LevelField,
+    Dev_SetLevel,
+    Dev_Win,
+    Dev_Lose,
+    Dev_AddTime,
+    Dev_SectionAds,
+    Dev_SkipInterstitial,
+    Dev_SkipRewarded,
+    Dev_SectionSkins,
+    Dev_UnlockAllSkins,
+    Dev_SectionData,
+    Dev_Hide,
+    Dev_ResetData,
 
     GP_ButtonPlay = 10000,
     GP_TagNormalLevel,

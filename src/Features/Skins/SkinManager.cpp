@@ -53,6 +53,8 @@ namespace {
 
 // The cinema that a new player builds first, where the configuration has it.
 constexpr int32_t FirstCinemaBuild = 1;
+// The build target of a player who has every cinema.
+constexpr int32_t NoCinemaBuild = -1;
 
 // Records restored from the cloud are not repaired, so their lists may be short and their indexes stale.
 bool IsSet(const std::vector<bool>& flags, int32_t index)
@@ -166,6 +168,16 @@ void SkinManager::UnlockSkinGround(int32_t index, bool notify)
 void SkinManager::UnlockSkinHuman(int32_t index, bool notify)
 {
     Unlock(Human, index, notify);
+}
+
+void SkinManager::UnlockAllSkin()
+{
+    for (std::vector<bool>* owned : {&dataModel.listSkinCinemaStatus, &dataModel.listSkinChairStatus,
+                                     &dataModel.listSkinGroundStatus, &dataModel.listSkinHumanStatus})
+        owned->assign(owned->size(), true);
+    dataModel.cinemaBuildIndex = NoCinemaBuild;
+    dataModel.cinemaBuildProgress.clear();
+    Push();
 }
 
 bool SkinManager::UnlockSkinChairByGold(int32_t index)

@@ -26,6 +26,8 @@ public:
     void UnlockSkinChair(int32_t index, bool notify);
     void UnlockSkinGround(int32_t index, bool notify);
     void UnlockSkinHuman(int32_t index, bool notify);
+    // For the developer panel: owns every skin and ends the cinema build, telling nobody.
+    void UnlockAllSkin();
 
     // Says whether it was bought: a skin that is owned, not sold, or dearer than the balance is not.
     bool UnlockSkinChairByGold(int32_t index);

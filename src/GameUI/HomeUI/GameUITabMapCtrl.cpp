@@ -7,6 +7,8 @@
 #include "Features/Shop/PopupBuyStarterPackCtrl.h"
 #include "GameUI/GameUIGameplayCtrl.h"
 #include "GameUI/HomeUI/GameUIHomeCtrl.h"
+#include "GameUI/Popup/PopupSettingCtrl.h"
+#include "GameUI/Popup/PopupTopMenuCtrl.h"
 #include "GameUI/PopupController.h"
 #include "Gameplay/GameplayManager.h"
 
@@ -15,6 +17,8 @@ namespace YmoGames::Mivora::inline GameUI {
 void GameUITabMapCtrl::OnCreate()
 {
     Bind<Button>("btnAvatar").onClick.Add(*this, [] { OpenPopup<PopupProfileCtrl>(); });
+    Bind<Button>("btnSetting").onClick.Add(*this, [] { OpenPopup<PopupSettingCtrl>(); });
+    Bind<Button>("btnMenu").onClick.Add(*this, [] { OpenPopup<PopupTopMenuCtrl>(); });
     Bind<Button>("btnAddGold").onClick.Add(*this, [] { GameUIHomeCtrl::Instance()->OpenTabShopGold(); });
     Bind<Button>("btnAddHeart").onClick.Add(*this, [] { PopupBuyHeartCtrl::OpenWhileShort(); });
     Bind<Button>("iconRemoveADsPack").onClick.Add(*this, [] {

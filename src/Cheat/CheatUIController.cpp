@@ -1,0 +1,264 @@
+#include "Cheat/CheatUIController.h"
+
+#include "BaseGame/Common/GameServices.h"
+#include "BaseGame/GameManager.h"
+#include "Cheat/CheatButtonUICtrl.h"
+#include "Cheat/CheatManager.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Strings.h"
+#include "Engine/Runtime.h"
+#include "Engine/UI/Button.h"
+#include "Features/Currency/CurrencyManager.h"
+#include "Features/Skins/SkinManager.h"
+#include "Gameplay/GameplayController.h"
+#include "Gameplay/GameplayManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+
+namespace YmoGames::Mivora::inline Cheat {
+
+namespace {
+
+constexpr float FpsUpdateInterval = 0.25f;
+// How much of each new frame goes into the smoothed frame time.
+constexpr float FpsSmoothing = 0.1f;
+
+using AmountOperation = void (*)(int64_t);
+
+// What the panel's amount buttons can do, by the name that their template gives.
+const std::map<std::string, AmountOperation, std::less<>>& AmountOperations()
+{
+    static const std::map<std::string, AmountOperation, std::less<>> Operations{
+        {"CheatGold", CheatUIController::CheatGold},
+        {"CheatHeart", CheatUIController::CheatHeart},
+        {"CheatHeartTime", CheatUIController::CheatHeartTime},
+        {"CheatTicket", CheatUIController::CheatTicket},
+        {"CheatBoosterPreX2Ticket", CheatUIController::CheatBoosterPreX2Ticket},
+        {"CheatBoosterPreTime", CheatUIController::CheatBoosterPreTime},
+        {"CheatBoosterPreJump", CheatUIController::CheatBoosterPreJump},
+        {"CheatBoosterTime", CheatUIController::CheatBoosterTime},
+        {"CheatBoosterJump", CheatUIController::CheatBoosterJump},
+        {"CheatBoosterArea", CheatUIController::CheatBoosterArea},
+        {"AddTimeGameplay", CheatUIController::AddTimeGameplay},
+    };
+    return Operations;
+}
+
+// Amounts come from templates, which are ours; a counter that takes less still gets what fits.
+int32_t Clamp32(int64_t amount)
+{
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(amount, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+bool IsLevelRunning()
+{
+    const GameplayController* board = GameplayController::Instance();
+    return board && board->GameplayRunning();
+}
+
+void ChangeBooster(BoosterIndex index, int64_t amount)
+{
+    CurrencyManager::Instance()->ChangeNumbBooster(index, Clamp32(amount), CurrencyUsePos::tool_cheat);
+    GameplayController::Instance()->ChangeBoosterTemp(index, Clamp32(amount));
+}
+
+void ChangeBoosterPre(BoosterPreIndex index, int64_t amount)
+{
+    CurrencyManager::Instance()->ChangeNumbBoosterPre(index, Clamp32(amount), CurrencyUsePos::tool_cheat);
+}
+
+}
+
+CheatUIController::CheatUIController(Object& object)
+    : Singleton(object)
+{
+    const bool listed = IsDeveloperDevice(Services().device.UniqueIdentifier(), Services().settings.developerDevices);
+    objCheat.SetActive(listed);
+    objDebug.SetActive(listed);
+    objMenuCheat.SetActive(false);
+}
+
+bool CheatUIController::IsDeveloperDevice(const std::string& deviceId, const std::vector<std::string>& allowList)
+{
+    return !deviceId.empty() && std::ranges::find(allowList, deviceId) != allowList.end();
+}
+
+void CheatUIController::OnCreate()
+{
+    Bind<Button>("btnCheat").onClick.Add(*this, [this] { ShowMenuCheat(); });
+    Bind<Button>("btnCloseMenu").onClick.Add(*this, [this] { ShowMenuCheat(); });
+    Bind<Button>("btnHideCheat").onClick.Add(*this, [this] { ShowCheat(false); });
+    Bind<Button>("tickSkipItADs").onClick.Add(*this, [this] { SetSkipItADs(); });
+    Bind<Button>("tickSkipRwADs").onClick.Add(*this, [this] { SetSkipRwADs(); });
+    Bind<Button>("btnSetLevel").onClick.Add(*this, [this] { SetLevelCampaign(); });
+    Bind<Button>("btnWinGameplay").onClick.Add(*this, WinGameplay);
+    Bind<Button>("btnLoseGameplay").onClick.Add(*this, LoseGameplay);
+    Bind<Button>("btnUnlockAllSkin").onClick.Add(*this, UnlockAllSkin);
+    Bind<Button>("btnResetData").onClick.Add(*this, [this] { ResetData(); });
+    BindOperations();
+}
+
+void CheatUIController::BindOperations()
+{
+    GetObject().ForEach<CheatButtonUICtrl>([this](const CheatButtonUICtrl& button) {
+        const auto found = AmountOperations().find(button.operation);
+        if (found == AmountOperations().end())
+            button.Fail(fmt::format("the developer panel has no operation \"{}\"", button.operation));
+        button.GetObject().Get<Button>()->onClick.Add(
+            *this, [operation = found->second, amount = button.amount] { operation(amount); });
+    });
+}
+
+// The saved switch is read only once the records are in, which the start of the game waits for.
+Routine CheatUIController::IEStart()
+{
+    co_await WaitUntil([] { return GameManager::Instance()->HasStarted(); });
+    if (CheatManager::Instance()->dataModel.showCheat && !objCheat.IsActiveSelf())
+        ShowCheat(true);
+}
+
+void CheatUIController::OnUpdate(float deltaTime)
+{
+    if (!objCheat.IsActiveSelf())
+        return;
+    _smoothDeltaTime = _smoothDeltaTime > 0 ? std::lerp(_smoothDeltaTime, deltaTime, FpsSmoothing) : deltaTime;
+    timerUpdateFps -= deltaTime;
+    if (timerUpdateFps > 0 || _smoothDeltaTime <= 0)
+        return;
+    timerUpdateFps = FpsUpdateInterval;
+    txtFps.SetText(fmt::format("{:.0f}", 1 / _smoothDeltaTime));
+}
+
+void CheatUIController::ShowCheat(bool show)
+{
+    CheatManager::Instance()->SaveShowCheat(show);
+    const bool shown = CheatManager::Instance()->dataModel.showCheat;
+    objCheat.SetActive(shown);
+    objDebug.SetActive(shown);
+    Log::Debug("DeviceID: {}", Services().device.UniqueIdentifier());
+    Log::Debug("PlayerID: {}", GameManager::Instance()->playerId);
+}
+
+void CheatUIController::ShowMenuCheat()
+{
+    objMenuCheat.SetActive(!objMenuCheat.IsActiveSelf());
+    tickSkipItADs.SetOn(CheatManager::Instance()->dataModel.skipItAd);
+    tickSkipRwADs.SetOn(CheatManager::Instance()->dataModel.skipRwAd);
+}
+
+void CheatUIController::SetSkipItADs()
+{
+    CheatManager::Instance()->SaveSkipItAd(!tickSkipItADs.IsOn());
+    tickSkipItADs.SetOn(CheatManager::Instance()->dataModel.skipItAd);
+}
+
+void CheatUIController::SetSkipRwADs()
+{
+    CheatManager::Instance()->SaveSkipRwAd(!tickSkipRwADs.IsOn());
+    tickSkipRwADs.SetOn(CheatManager::Instance()->dataModel.skipRwAd);
+}
+
+void CheatUIController::CheatGold(int64_t amount)
+{
+    CurrencyManager::Instance()->ChangeGold(amount, CurrencyUsePos::tool_cheat);
+}
+
+void CheatUIController::CheatHeart(int64_t amount)
+{
+    CurrencyManager::Instance()->ChangeHeart(Clamp32(amount));
+}
+
+void CheatUIController::CheatHeartTime(int64_t amount)
+{
+    CurrencyManager::Instance()->ChangeHeartEndlessTime(amount);
+}
+
+void CheatUIController::CheatTicket(int64_t amount)
+{
+    CurrencyManager::Instance()->ChangeTicket(Clamp32(amount));
+}
+
+void CheatUIController::CheatBoosterPreX2Ticket(int64_t amount)
+{
+    ChangeBoosterPre(BoosterPreIndex::X2Ticket, amount);
+}
+
+void CheatUIController::CheatBoosterPreTime(int64_t amount)
+{
+    ChangeBoosterPre(BoosterPreIndex::Time, amount);
+}
+
+void CheatUIController::CheatBoosterPreJump(int64_t amount)
+{
+    ChangeBoosterPre(BoosterPreIndex::Jump, amount);
+}
+
+void CheatUIController::CheatBoosterTime(int64_t amount)
+{
+    ChangeBooster(BoosterIndex::Time, amount);
+}
+
+void CheatUIController::CheatBoosterJump(int64_t amount)
+{
+    ChangeBooster(BoosterIndex::Jump, amount);
+}
+
+void CheatUIController::CheatBoosterArea(int64_t amount)
+{
+    ChangeBooster(BoosterIndex::Area, amount);
+}
+
+// The field holds the level as the player counts it, from 1.
+void CheatUIController::SetLevelCampaign() const
+{
+    const std::optional<int64_t> level = ParseNumber<int64_t>(Trim(txtLevelInput.GetText()));
+    if (!level)
+        return;
+    GameplayManager::Instance()->SavePassLevel(Clamp32(*level - 1));
+}
+
+void CheatUIController::WinGameplay()
+{
+    if (IsLevelRunning())
+        GameplayController::Instance()->WinGame();
+}
+
+void CheatUIController::LoseGameplay()
+{
+    if (IsLevelRunning())
+        GameplayController::Instance()->CheatEndTime();
+}
+
+// Leaves the one extension of the time-out popup to the player.
+void CheatUIController::AddTimeGameplay(int64_t seconds)
+{
+    if (IsLevelRunning())
+        GameplayController::Instance()->AddTimeKeepPlaying(Clamp32(seconds), false);
+}
+
+void CheatUIController::UnlockAllSkin()
+{
+    SkinManager::Instance()->UnlockAllSkin();
+}
+
+// Whatever is still in the air is paid before the reset, so that nothing lands on the first-run records afterwards.
+void CheatUIController::ResetData()
+{
+    GameManager::Instance()->Settle();
+    GameManager::Instance()->ResetData([] {
+        if (CheatUIController* panel = Instance())
+            panel->StartRoutine(panel->IEQuitWhenSaved());
+    });
+}
+
+Routine CheatUIController::IEQuitWhenSaved()
+{
+    co_await WaitUntil([] { return !SaveDataManager::Instance()->HasPendingWrites(); });
+    GetRuntime().RequestQuit();
+}
+
+}
