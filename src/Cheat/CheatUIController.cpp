@@ -9,6 +9,7 @@
 #include "Engine/Runtime.h"
 #include "Engine/UI/Button.h"
 #include "Features/Currency/CurrencyManager.h"
+#include "Features/Ranking/RankingManager.h"
 #include "Features/Skins/SkinManager.h"
 #include "Gameplay/GameplayController.h"
 #include "Gameplay/GameplayManager.h"
@@ -23,6 +24,7 @@ namespace YmoGames::Mivora::inline Cheat {
 namespace {
 
 constexpr float FpsUpdateInterval = 0.25f;
+constexpr int64_t SecondsInWeek = 7 * 24 * 3600;
 // How much of each new frame goes into the smoothed frame time.
 constexpr float FpsSmoothing = 0.1f;
 
@@ -43,6 +45,8 @@ const std::map<std::string, AmountOperation, std::less<>>& AmountOperations()
         {"CheatBoosterJump", CheatUIController::CheatBoosterJump},
         {"CheatBoosterArea", CheatUIController::CheatBoosterArea},
         {"AddTimeGameplay", CheatUIController::AddTimeGameplay},
+        {"CheckRankTime", CheatUIController::CheckRankTime},
+        {"CheckRankPoint", CheatUIController::CheckRankPoint},
     };
     return Operations;
 }
@@ -238,6 +242,21 @@ void CheatUIController::AddTimeGameplay(int64_t seconds)
 {
     if (IsLevelRunning())
         GameplayController::Instance()->AddTimeKeepPlaying(Clamp32(seconds), false);
+}
+
+// Moves the running league by whole weeks, into the past for a negative number; adding no points then saves the
+// record and tells the league's listeners.
+void CheatUIController::CheckRankTime(int64_t weeks)
+{
+    RankingManager& ranking = *RankingManager::Instance();
+    ranking.dataModel.startTime += weeks * SecondsInWeek;
+    ranking.dataModel.endTime += weeks * SecondsInWeek;
+    ranking.AddPoint(0);
+}
+
+void CheatUIController::CheckRankPoint(int64_t points)
+{
+    RankingManager::Instance()->AddPoint(Clamp32(points));
 }
 
 void CheatUIController::UnlockAllSkin()

@@ -46,6 +46,9 @@ public:
     static void LoseGameplay();
     static void AddTimeGameplay(int64_t seconds);
 
+    static void CheckRankTime(int64_t weeks);
+    static void CheckRankPoint(int64_t points);
+
     static void UnlockAllSkin();
     void ResetData();
 

@@ -4,6 +4,7 @@
 #include "Cheat/CheatUIController.h"
 #include "Engine/Runtime.h"
 #include "Engine/UI/ScrollView.h"
+#include "Features/Ranking/RankingManager.h"
 #include "Features/Skins/SkinManager.h"
 #include "GameUI/GameUIGameplayCtrl.h"
 #include "GameUI/PopupController.h"
@@ -130,6 +131,28 @@ TEST_F(DeveloperPanelTest, WinLoseAndTimeActOnlyOnARunningLevel)
     Use("btnWinGameplay");
     Wait(10);
     EXPECT_EQ(Progress().dataModel.levelHighest, 31);
+}
+
+TEST_F(DeveloperPanelTest, TheLeagueButtonsAddPointsAndMoveItsWeek)
+{
+    const RankingDbModel& league = RankingManager::Instance()->dataModel;
+    int runs = 0;
+    const Tracked listener;
+    RankingManager::Instance()->AddCallbackRanking(listener, [&] { ++runs; });
+    runs = 0;
+
+    const int32_t points = league.curPoint;
+    Use("CheckRankPoint1000");
+    EXPECT_EQ(league.curPoint, points + 1000);
+
+    const int64_t start = league.startTime;
+    const int64_t end = league.endTime;
+    Use("CheckRankTime-1");
+    EXPECT_EQ(league.startTime, start - 604800);
+    EXPECT_EQ(league.endTime, end - 604800);
+    EXPECT_EQ(runs, 2);
+    Wait(0.1);
+    EXPECT_EQ(ReadRecord("RankingDbModel")["endTime"], Json(end - 604800));
 }
 
 TEST_F(DeveloperPanelTest, TheAdSwitchesAreKeptAndARewardNeedsNoAdWhileItsSwitchIsOn)

@@ -227,8 +227,12 @@ TEST_F(SystemPopupTest, TheStarsSayWhetherTheRatingIsGoodAndOnlyAGoodOneAsksTheS
             EXPECT_EQ(IsShown(fmt::format("objStar{}", mark)), mark <= stars) << star;
         EXPECT_EQ(IsShown("icon5Star"), isGood) << star;
         EXPECT_EQ(IsShown("icon1Star"), !isGood) << star;
-        PopupController::Instance()->CloseAll();
-        Wait(0.4);
+
+        log.clear();
+        TapAndSettle("btnRateNow");
+        Wait(1);
+        EXPECT_THAT(Popups(), IsEmpty());
+        EXPECT_EQ(std::ranges::count(log, "there is no app store to ask for a review"), isGood ? 1 : 0) << star;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "GameUI/Popup/PopupRateMeCtrl.h"
 
 #include "Engine/UI/Button.h"
+#include "Features/Quest/QuestManager.h"
 #include "Tutorial/TutorialManager.h"
 
 namespace YmoGames::Mivora::inline GameUI {
@@ -34,9 +35,11 @@ void PopupRateMeCtrl::SetStar(int stars)
     icon1Star.SetActive(!icon5Star.IsActiveSelf());
 }
 
-// Whatever the rating, the player is not asked again.
+// Only a good rating goes on to the store; whatever the rating, the player is not asked again.
 void PopupRateMeCtrl::RateNow()
 {
+    if (icon5Star.IsActiveSelf())
+        QuestManager::Instance()->OpenReviewGame();
     TutorialManager::Instance()->SaveTutReviewGame();
     popupCtrl.CloseScale();
 }
