@@ -126,21 +126,6 @@ void Write(const std::filesystem::path& path, std::string_view text)
     std::ofstream(path) << text;
 }
 
-void Report(std::string_view situation, Drive::Driver& driver)
-{
-    std::vector<double> times;
-    FrameStats stats;
-    for (int frame = 0; frame < Frames; ++frame) {
-        const auto start = SteadyClock::now();
-        driver.Step();
-        stats = driver.Draw();
-        times.push_back(std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count());
-    }
-    std::ranges::sort(times);
-    fmt::print("{:<14} median {:5.2f} ms, 99th percentile {:5.2f} ms, {:2} draw calls, {} triangles\n", situation,
-               times[Frames / 2], times[Frames * 99 / 100], stats.drawCalls, stats.triangles);
-}
-
 // Takes the first block that may move by its cell and holds it half a cell to the side.
 void LiftABlock(Drive::Driver& driver)
 {
@@ -156,6 +141,23 @@ void LiftABlock(Drive::Driver& driver)
     }
 }
 
+}
+
+void ReportFrames(std::string_view situation, Drive::Driver& driver, const std::function<void()>& beforeEachFrame)
+{
+    std::vector<double> times;
+    FrameStats stats;
+    for (int frame = 0; frame < Frames; ++frame) {
+        const auto start = SteadyClock::now();
+        if (beforeEachFrame)
+            beforeEachFrame();
+        driver.Step();
+        stats = driver.Draw();
+        times.push_back(std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count());
+    }
+    std::ranges::sort(times);
+    fmt::print("{:<14} median {:5.2f} ms, 99th percentile {:5.2f} ms, {:2} draw calls, {} triangles\n", situation,
+               times[Frames / 2], times[Frames * 99 / 100], stats.drawCalls, stats.triangles);
 }
 
 void MeasureBoard(const BoardRun& run)
@@ -200,9 +202,9 @@ void MeasureBoard(const BoardRun& run)
                 throw Error("the board was not built");
             driver.Step();
         }
-        Report("walking", driver);
+        ReportFrames("walking", driver);
         driver.Wait(run.small ? 0 : 20);
-        Report("seated", driver);
+        ReportFrames("seated", driver);
         if (run.lift)
             LiftABlock(driver);
         if (!run.picture.empty())

@@ -2,7 +2,12 @@
 
 #include "Engine/Core/Math.h"
 
+#include <functional>
 #include <string>
+
+namespace YmoGames::Mivora::Drive {
+class Driver;
+}
 
 namespace YmoGames::Mivora::Bench {
 
@@ -22,5 +27,8 @@ struct BoardRun {
 // Times the frames of the real game over the fullest board that a level may hold, while its guests walk and once
 // they sit, and saves the last frame when a path is given.
 void MeasureBoard(const BoardRun& run);
+
+// Prints the median and slowest frame times of the game that the driver runs, doing something before each frame.
+void ReportFrames(std::string_view situation, Drive::Driver& driver, const std::function<void()>& beforeEachFrame = {});
 
 }

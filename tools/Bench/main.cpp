@@ -1,6 +1,7 @@
 #include "App/CommandLine.h"
 #include "Bench/BoardBench.h"
 #include "Bench/CrowdScene.h"
+#include "Bench/LeagueBench.h"
 #include "Bench/SearchBench.h"
 #include "Engine/Audio/SilentAudioOutput.h"
 #include "Engine/Render/Camera.h"
@@ -112,12 +113,16 @@ int main(int argc, char** argv)
                               boardRun.skin = *skin;
                               return true;
                           });
+    bool league = false;
+    commandLine.AddFlag("--league", "time the league's list of a hundred rows while it scrolls instead", league);
     commandLine.AddFlag("--search", "time the way-finding of people on open boards instead", search);
     commandLine.AddOption("--shot", "FILE.png", "save the last frame",
                           [&](std::string_view path) { return !(picture = path).empty(); });
     return commandLine.Run({argv, argv + argc}, [&] {
         if (search)
             Bench::MeasureSearch();
+        else if (league)
+            Bench::MeasureLeague(boardRun.size);
         else if (board) {
             boardRun.picture = picture;
             Bench::MeasureBoard(boardRun);

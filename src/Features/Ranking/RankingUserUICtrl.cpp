@@ -34,9 +34,7 @@ void RankingUserUICtrl::UpdateUIData(int32_t rank, int32_t stt)
     const ProfileCfModel& avatars = ProfileManager::Instance()->configModel;
     if (stt == Player) {
         const ProfileDbModel& profile = ProfileManager::Instance()->dataModel;
-        _frameMatchUser.SetActive(true);
-        _frameRankUp.SetActive(false);
-        _frameRankDown.SetActive(false);
+        ShowFrame(true, false, false);
         _notifyReward.SetActive(league.IsEnded());
         _imgAvatar.SetPicture(avatars.AvatarOrFirst(profile.avatar));
         _txtUsername.SetText(profile.username);
@@ -48,13 +46,18 @@ void RankingUserUICtrl::UpdateUIData(int32_t rank, int32_t stt)
     if (stt < 0 || stt >= std::ssize(opponents))
         return;
     const RankingUserDbModel& opponent = opponents[stt];
-    _frameMatchUser.SetActive(false);
-    _frameRankUp.SetActive(rank >= 0 && tier.Promotes(rank));
-    _frameRankDown.SetActive(rank >= 0 && tier.Demotes(rank));
+    ShowFrame(false, rank >= 0 && tier.Promotes(rank), rank >= 0 && tier.Demotes(rank));
     _notifyReward.SetActive(false);
     _imgAvatar.SetPicture(avatars.AvatarOrFirst(opponent.avatar));
     _txtUsername.SetText(opponent.name);
     _txtPoint.SetText(std::to_string(opponent.point));
+}
+
+void RankingUserUICtrl::ShowFrame(bool isPlayer, bool promotes, bool demotes)
+{
+    _shownFrame = isPlayer ? Frame::MatchUser : promotes ? Frame::RankUp : demotes ? Frame::RankDown : Frame::None;
+    constexpr std::array Cards = {"card-cream", "card-green", "card-red", "card-gold"};
+    _frame.SetPicture(Cards[static_cast<size_t>(_shownFrame)]);
 }
 
 void RankingUserUICtrl::ShowRewardInfo()

@@ -23,17 +23,20 @@ public:
     void SetView(const Widget* view) { _view = view; }
 
     int32_t Rank() const { return _rank; }
+    // Which frame the row wears: the player's own, promotion, demotion, or none.
+    enum class Frame { None, RankUp, RankDown, MatchUser };
+    Frame ShownFrame() const { return _shownFrame; }
     Widget& GetWidget() const { return _widget; }
 
 private:
     void OnCreate() override;
     void OnUpdate(float deltaTime) override;
     Routine IEShowRewardInfo();
+    void ShowFrame(bool isPlayer, bool promotes, bool demotes);
 
     Widget& _widget = Sibling<Widget>();
-    Object& _frameRankUp = Bind("frameRankUp");
-    Object& _frameRankDown = Bind("frameRankDown");
-    Object& _frameMatchUser = Bind("frameMatchUser");
+    // One card in the colour of the row's frame, which costs a phone half the drawing of a frame over a card.
+    Image& _frame = Bind<Image>("frame");
     Image& _imgMedal = Bind<Image>("imgMedal");
     Image& _imgAvatar = Bind<Image>("imgAvatar");
     Text& _txtRankIndex = Bind<Text>("txtRankIndex");
@@ -44,6 +47,7 @@ private:
     Object& _objRankHide = Bind("objRankHide");
     const Widget* _view = nullptr;
     int32_t _rank = -1;
+    Frame _shownFrame = Frame::None;
 };
 
 }
