@@ -8,8 +8,11 @@
 #include "Engine/Core/Strings.h"
 #include "Engine/Runtime.h"
 #include "Engine/UI/Button.h"
+#include "Features/BattlePass/BattlePassManager.h"
 #include "Features/Currency/CurrencyManager.h"
+#include "Features/EventSpin/EventSpinManager.h"
 #include "Features/Ranking/RankingManager.h"
+#include "Features/Roulette/RouletteManager.h"
 #include "Features/Skins/SkinManager.h"
 #include "Gameplay/GameplayController.h"
 #include "Gameplay/GameplayManager.h"
@@ -47,6 +50,11 @@ const std::map<std::string, AmountOperation, std::less<>>& AmountOperations()
         {"AddTimeGameplay", CheatUIController::AddTimeGameplay},
         {"CheckRankTime", CheatUIController::CheckRankTime},
         {"CheckRankPoint", CheatUIController::CheckRankPoint},
+        {"AddSpinTicket", CheatUIController::AddSpinTicket},
+        {"AddBattlePassPoint", CheatUIController::AddBattlePassPoint},
+        {"AddBattlePassBank", CheatUIController::AddBattlePassBank},
+        {"AddEventSpinTicket", CheatUIController::AddEventSpinTicket},
+        {"AddEventSpinPoint", CheatUIController::AddEventSpinPoint},
     };
     return Operations;
 }
@@ -101,6 +109,8 @@ void CheatUIController::OnCreate()
     Bind<Button>("btnSetLevel").onClick.Add(*this, [this] { SetLevelCampaign(); });
     Bind<Button>("btnWinGameplay").onClick.Add(*this, WinGameplay);
     Bind<Button>("btnLoseGameplay").onClick.Add(*this, LoseGameplay);
+    Bind<Button>("btnAddSpinPoint").onClick.Add(*this, AddSpinPoint);
+    Bind<Button>("btnAddBattlePassLevel").onClick.Add(*this, AddBattlePassLevel);
     Bind<Button>("btnUnlockAllSkin").onClick.Add(*this, UnlockAllSkin);
     Bind<Button>("btnResetData").onClick.Add(*this, [this] { ResetData(); });
     BindOperations();
@@ -257,6 +267,42 @@ void CheatUIController::CheckRankTime(int64_t weeks)
 void CheatUIController::CheckRankPoint(int64_t points)
 {
     RankingManager::Instance()->AddPoint(Clamp32(points));
+}
+
+void CheatUIController::AddSpinTicket(int64_t amount)
+{
+    RouletteManager::Instance()->ChangeSpinBonus(Clamp32(amount));
+}
+
+// One more level towards the roulette's next bonus spin, a press at a time.
+void CheatUIController::AddSpinPoint()
+{
+    RouletteManager::Instance()->ChangeSpinBonusCounter(1);
+}
+
+void CheatUIController::AddBattlePassPoint(int64_t amount)
+{
+    BattlePassManager::Instance()->ChangeLevelPoint(Clamp32(amount));
+}
+
+void CheatUIController::AddBattlePassLevel()
+{
+    BattlePassManager::Instance()->SaveNextLevelComplete();
+}
+
+void CheatUIController::AddBattlePassBank(int64_t amount)
+{
+    BattlePassManager::Instance()->ChangeBankPoint(Clamp32(amount));
+}
+
+void CheatUIController::AddEventSpinTicket(int64_t amount)
+{
+    EventSpinManager::Instance()->ChangeSpinTicket(Clamp32(amount));
+}
+
+void CheatUIController::AddEventSpinPoint(int64_t amount)
+{
+    EventSpinManager::Instance()->ChangeRewardPoint(Clamp32(amount));
 }
 
 void CheatUIController::UnlockAllSkin()

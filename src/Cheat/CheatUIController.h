@@ -48,6 +48,13 @@ public:
 
     static void CheckRankTime(int64_t weeks);
     static void CheckRankPoint(int64_t points);
+    static void AddSpinTicket(int64_t amount);
+    static void AddSpinPoint();
+    static void AddBattlePassPoint(int64_t amount);
+    static void AddBattlePassLevel();
+    static void AddBattlePassBank(int64_t amount);
+    static void AddEventSpinTicket(int64_t amount);
+    static void AddEventSpinPoint(int64_t amount);
 
     static void UnlockAllSkin();
     void ResetData();

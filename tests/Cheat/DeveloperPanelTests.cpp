@@ -4,7 +4,10 @@
 #include "Cheat/CheatUIController.h"
 #include "Engine/Runtime.h"
 #include "Engine/UI/ScrollView.h"
+#include "Features/BattlePass/BattlePassManager.h"
+#include "Features/EventSpin/EventSpinManager.h"
 #include "Features/Ranking/RankingManager.h"
+#include "Features/Roulette/RouletteManager.h"
 #include "Features/Skins/SkinManager.h"
 #include "GameUI/GameUIGameplayCtrl.h"
 #include "GameUI/PopupController.h"
@@ -153,6 +156,33 @@ TEST_F(DeveloperPanelTest, TheLeagueButtonsAddPointsAndMoveItsWeek)
     EXPECT_EQ(runs, 2);
     Wait(0.1);
     EXPECT_EQ(ReadRecord("RankingDbModel")["endTime"], Json(end - 604800));
+}
+
+TEST_F(DeveloperPanelTest, TheEventButtonsFeedTheRouletteThePassAndTheWheel)
+{
+    const RouletteDbModel& roulette = RouletteManager::Instance()->dataModel;
+    const BattlePassDbModel& pass = BattlePassManager::Instance()->dataModel;
+    const EventSpinDbModel& wheel = EventSpinManager::Instance()->dataModel;
+    ASSERT_TRUE(BattlePassManager::Instance()->SeasonActivePass());
+    const struct {
+        std::string_view button;
+        std::function<int64_t()> count;
+        int64_t change;
+    } cases[] = {
+        {"AddSpinTicket5", [&] { return roulette.spinBonus; }, 5},
+        {"btnAddSpinPoint", [&] { return roulette.spinBonusCounter; }, 1},
+        {"btnAddSpinPoint", [&] { return roulette.spinBonusCounter; }, 1},
+        {"AddBattlePassPoint10", [&] { return pass.levelPoint; }, 10},
+        {"btnAddBattlePassLevel", [&] { return pass.levelCompleted; }, 1},
+        {"AddBattlePassBank100", [&] { return pass.bankPoint; }, 100},
+        {"AddEventSpinTicket10", [&] { return wheel.spinTicket; }, 10},
+        {"AddEventSpinPoint100", [&] { return wheel.rewardPoint; }, 100},
+    };
+    for (const auto& [button, count, change] : cases) {
+        const int64_t before = count();
+        Use(button);
+        EXPECT_EQ(count() - before, change) << button;
+    }
 }
 
 TEST_F(DeveloperPanelTest, TheAdSwitchesAreKeptAndARewardNeedsNoAdWhileItsSwitchIsOn)
