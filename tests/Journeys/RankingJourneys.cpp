@@ -1,8 +1,5 @@
-#include "Drive/BoardView.h"
 #include "Features/Ranking/PopupRankingCtrl.h"
 #include "Features/Ranking/RankingManager.h"
-#include "GameUI/PopupController.h"
-#include "Gameplay/GameplayController.h"
 #include "Support/GameFixture.h"
 
 namespace YmoGames::Tests {
@@ -13,30 +10,11 @@ constexpr int64_t Day = 24 * 60 * 60;
 
 class RankingJourney : public GameFixture {
 protected:
-    // Plays the level that the Play button offers, by pointer, and claims its reward. Returns the tickets claimed.
+    // A level by pointer, back on the home screen.
     int32_t PlayAndClaim()
     {
-        driver->Tap(IsShown("btnLevelNormal") ? "btnLevelNormal" : "btnLevelHard");
-        Wait(0.6);
-        if (Popups() == std::vector<std::string>{"PopupLevelStartCtrl"})
-            driver->Tap("btnPlay");
-        const auto isWon = [this] { return Popups() == std::vector<std::string>{"PopupLevelCompleteCampaignCtrl"}; };
-        for (int i = 0; i < 20 && !isWon(); ++i)
-            Wait(0.5);
-        if (!isWon() && GameplayController::Instance()->GameplayRunning())
-            Drive::Solve(*driver);
-        for (int i = 0; i < 40 && !isWon(); ++i)
-            Wait(0.5);
-        EXPECT_TRUE(isWon());
-        Wait(5);
-        const int32_t tickets = GameplayController::Instance()->TicketCollected();
-        driver->Tap("btnClaim");
-        Wait(4);
-        // The level that opens the league may introduce it.
-        for (int i = 0; i < 5 && !Popups().empty(); ++i) {
-            PopupController::Instance()->CloseAll();
-            Wait(0.6);
-        }
+        const int32_t tickets = PlayOfferedLevelAndClaim();
+        EXPECT_THAT(Popups(), IsEmpty());
         return tickets;
     }
 

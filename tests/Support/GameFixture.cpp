@@ -1,9 +1,11 @@
 #include "Support/GameFixture.h"
 
 #include "BaseGame/IaaIap/ADsManager.h"
+#include "Drive/BoardView.h"
 #include "Drive/PopupCatalog.h"
 #include "Drive/Survey.h"
 #include "Engine/Templates/TemplateLibrary.h"
+#include "Gameplay/GameplayController.h"
 
 namespace YmoGames::Tests {
 
@@ -73,6 +75,27 @@ void GameFixture::Quit()
     if (driver)
         settings.now = driver->Now();
     driver.reset();
+}
+
+int32_t GameFixture::PlayOfferedLevelAndClaim()
+{
+    driver->Tap(IsShown("btnLevelNormal") ? "btnLevelNormal" : "btnLevelHard");
+    Wait(0.6);
+    if (Popups() == std::vector<std::string>{"PopupLevelStartCtrl"})
+        driver->Tap("btnPlay");
+    const auto isWon = [this] { return Popups() == std::vector<std::string>{"PopupLevelCompleteCampaignCtrl"}; };
+    for (int i = 0; i < 20 && !isWon(); ++i)
+        Wait(0.5);
+    if (!isWon() && GameplayController::Instance()->GameplayRunning())
+        Drive::Solve(*driver);
+    for (int i = 0; i < 40 && !isWon(); ++i)
+        Wait(0.5);
+    EXPECT_TRUE(isWon());
+    Wait(5);
+    const int32_t tickets = GameplayController::Instance()->TicketCollected();
+    driver->Tap("btnClaim");
+    Wait(4);
+    return tickets;
 }
 
 std::string GameFixture::ReadFile(const std::filesystem::path& relative) const

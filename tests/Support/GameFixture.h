@@ -46,6 +46,9 @@ protected:
     // Sits through a full-screen ad and closes it.
     void CloseAd();
     void Quit();
+    // Plays the campaign level that the home screen's Play button offers, by pointer, and claims its reward once it
+    // is won. Returns the tickets claimed.
+    int32_t PlayOfferedLevelAndClaim();
     void Wait(double seconds) { driver->Wait(seconds); }
 
     static GameManager& Manager() { return *GameManager::Instance(); }

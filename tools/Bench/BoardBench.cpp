@@ -160,6 +160,21 @@ void ReportFrames(std::string_view situation, Drive::Driver& driver, const std::
                times[Frames / 2], times[Frames * 99 / 100], stats.drawCalls, stats.triangles);
 }
 
+void WaitForTheHomeScreen(Drive::Driver& driver)
+{
+    for (int frame = 0; !GameManager::Instance()->HasStarted(); ++frame) {
+        if (frame > 60 * 60)
+            throw Error("the game did not start");
+        driver.Step();
+    }
+    driver.Wait(1);
+    // The ad that greets a returning player is closed as a player would.
+    if (ADsManager::Instance()->IsAdOpenAppShowing()) {
+        driver.Wait(AdCloseAfter);
+        driver.Tap("btnCloseAd");
+    }
+}
+
 void MeasureBoard(const BoardRun& run)
 {
     std::string pattern = std::filesystem::temp_directory_path() / "mivora-bench-XXXXXX";
@@ -181,17 +196,7 @@ void MeasureBoard(const BoardRun& run)
     const Platform::Outages none;
     {
         Drive::Driver driver(assets, settings, {files, silence, none});
-        for (int frame = 0; !GameManager::Instance()->HasStarted(); ++frame) {
-            if (frame > 60 * 60)
-                throw Error("the game did not start");
-            driver.Step();
-        }
-        driver.Wait(1);
-        // The ad that greets a returning player is closed as a player would.
-        if (ADsManager::Instance()->IsAdOpenAppShowing()) {
-            driver.Wait(AdCloseAfter);
-            driver.Tap("btnCloseAd");
-        }
+        WaitForTheHomeScreen(driver);
         GameplayManager::Instance()->configModel.listLevel.assign(1, run.small ? MakeSmallLevel() : MakeFullestLevel());
         // As the level-start popup's Play does.
         GameUIGameplayCtrl::Instance()->SetActive(true);

@@ -28,6 +28,9 @@ struct BoardRun {
 // they sit, and saves the last frame when a path is given.
 void MeasureBoard(const BoardRun& run);
 
+// Runs the game until the home screen stands, past the ad that may greet the player.
+void WaitForTheHomeScreen(Drive::Driver& driver);
+
 // Prints the median and slowest frame times of the game that the driver runs, doing something before each frame.
 void ReportFrames(std::string_view situation, Drive::Driver& driver, const std::function<void()>& beforeEachFrame = {});
 

@@ -1,7 +1,5 @@
 #include "Bench/LeagueBench.h"
 
-#include "BaseGame/GameManager.h"
-#include "BaseGame/IaaIap/ADsManager.h"
 #include "Bench/BoardBench.h"
 #include "Drive/Driver.h"
 #include "Engine/Audio/SilentAudioOutput.h"
@@ -40,16 +38,7 @@ void MeasureLeague(PixelSize size)
     const Platform::Outages none;
     {
         Drive::Driver driver(assets, settings, {files, silence, none});
-        for (int frame = 0; !GameManager::Instance()->HasStarted(); ++frame) {
-            if (frame > 60 * 60)
-                throw Error("the game did not start");
-            driver.Step();
-        }
-        driver.Wait(1);
-        if (ADsManager::Instance()->IsAdOpenAppShowing()) {
-            driver.Wait(3.2);
-            driver.Tap("btnCloseAd");
-        }
+        WaitForTheHomeScreen(driver);
         // The day's greeting popups make way.
         PopupController::Instance()->CloseAll();
         driver.Wait(1);
