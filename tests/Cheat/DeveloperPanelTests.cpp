@@ -15,9 +15,18 @@
 #include "Support/GameFixture.h"
 #include "Tutorial/TutorialManager.h"
 
+#include <span>
+
 namespace YmoGames::Tests {
 
 namespace {
+
+// A button of the panel, what it changes, and by how much a press should change it.
+struct ButtonCase {
+    std::string_view button;
+    std::function<int64_t()> count;
+    int64_t change;
+};
 
 // The developer panel, worked through its own buttons as a developer would.
 class DeveloperPanelTest : public GameFixture {
@@ -48,6 +57,15 @@ protected:
         driver->Tap(button);
     }
 
+    void ExpectChanges(std::span<const ButtonCase> cases)
+    {
+        for (const auto& [button, count, change] : cases) {
+            const int64_t before = count();
+            Use(button);
+            EXPECT_EQ(count() - before, change) << button;
+        }
+    }
+
     void PlayLevel()
     {
         TutorialManager::Instance()->configModel.levelUnlockWinStreak = 1000;
@@ -63,11 +81,7 @@ protected:
 TEST_F(DeveloperPanelTest, TheWalletAndBoosterButtonsChangeTheStockByTheirAmounts)
 {
     const CurrencyDbModel& stock = Wallet().dataModel;
-    const struct {
-        std::string_view button;
-        std::function<int64_t()> count;
-        int64_t change;
-    } cases[] = {
+    const ButtonCase cases[] = {
         {"CheatGold10000", [&] { return stock.gold; }, 10000},
         {"CheatGold-1000", [&] { return stock.gold; }, -1000},
         {"CheatTicket1000", [&] { return stock.ticket; }, 1000},
@@ -81,11 +95,7 @@ TEST_F(DeveloperPanelTest, TheWalletAndBoosterButtonsChangeTheStockByTheirAmount
     };
     Wallet().ChangeGold(5000, CurrencyUsePos::tool_cheat);
     Wallet().ChangeTicket(50);
-    for (const auto& [button, count, change] : cases) {
-        const int64_t before = count();
-        Use(button);
-        EXPECT_EQ(count() - before, change) << button;
-    }
+    ExpectChanges(cases);
     EXPECT_THAT(Events("coin_earn"), Contains(HasSubstr(R"("placement":"tool_cheat")")));
 
     // Endless hearts run from now on, and more of them add to what is left.
@@ -164,11 +174,7 @@ TEST_F(DeveloperPanelTest, TheEventButtonsFeedTheRouletteThePassAndTheWheel)
     const BattlePassDbModel& pass = BattlePassManager::Instance()->dataModel;
     const EventSpinDbModel& wheel = EventSpinManager::Instance()->dataModel;
     ASSERT_TRUE(BattlePassManager::Instance()->SeasonActivePass());
-    const struct {
-        std::string_view button;
-        std::function<int64_t()> count;
-        int64_t change;
-    } cases[] = {
+    const ButtonCase cases[] = {
         {"AddSpinTicket5", [&] { return roulette.spinBonus; }, 5},
         {"btnAddSpinPoint", [&] { return roulette.spinBonusCounter; }, 1},
         {"btnAddSpinPoint", [&] { return roulette.spinBonusCounter; }, 1},
@@ -178,11 +184,7 @@ TEST_F(DeveloperPanelTest, TheEventButtonsFeedTheRouletteThePassAndTheWheel)
         {"AddEventSpinTicket10", [&] { return wheel.spinTicket; }, 10},
         {"AddEventSpinPoint100", [&] { return wheel.rewardPoint; }, 100},
     };
-    for (const auto& [button, count, change] : cases) {
-        const int64_t before = count();
-        Use(button);
-        EXPECT_EQ(count() - before, change) << button;
-    }
+    ExpectChanges(cases);
 }
 
 TEST_F(DeveloperPanelTest, TheAdSwitchesAreKeptAndARewardNeedsNoAdWhileItsSwitchIsOn)
