@@ -1,5 +1,11 @@
+#include "Drive/BoardView.h"
+#include "Engine/Core/Strings.h"
 #include "Features/Quest/PopupDailyQuestCtrl.h"
 #include "Features/Quest/QuestManager.h"
+#include "GameUI/GameUIGameplayCtrl.h"
+#include "GameUI/HomeUI/GameUIHomeCtrl.h"
+#include "Gameplay/GameplayController.h"
+#include "Gameplay/Models/LevelCfModel.h"
 #include "Support/GameFixture.h"
 
 namespace YmoGames::Tests {
@@ -72,6 +78,36 @@ TEST_F(QuestJourney, FromTheDaysFirstPopupThroughAGiftQuestsAndAMilestone)
     EXPECT_EQ(saved["pointDailyQuest"], Json(35));
     EXPECT_EQ(saved["listDailyGiftStatus"].Dump(), "[true,true,false,false,false,false,false]");
     EXPECT_EQ(Wallet().dataModel.ticket, 7);
+}
+
+// A hard level played to its win counts a level started and a hard level won, and nothing for the normal ones.
+TEST_F(QuestJourney, AWonHardLevelCountsItsStartAndItsDifficulty)
+{
+    constexpr int32_t HardLevel = 26;
+    WriteRecord("GameplayDbModel", fmt::format(R"({{"levelSelected":{0},"levelHighest":{0}}})", HardLevel));
+    WriteRecord("ShopDbModel", R"({"removeAd":true})");
+    settings.now = Noon;
+    Start();
+    Wait(1);
+    ASSERT_EQ(Progress().GetLevelConfig(HardLevel).difficultLevel, DifficultLevel::Hard);
+    const auto& config = Quests().configModel.listDailyQuestItem;
+    const auto counterOf = [&config](QuestType type) {
+        const auto quest = std::ranges::find(config, type, &DailyQuestItemCfModel::type);
+        return Quests().GetQuestCounter(*quest);
+    };
+
+    GameUIGameplayCtrl::Instance()->SetActive(true);
+    GameUIHomeCtrl::Instance()->SetActive(false);
+    GameplayController::Instance()->PlayCampaign();
+    EXPECT_EQ(counterOf(QuestType::PlayCampaign), 1);
+    for (int frame = 0; frame < 600 && !GameplayController::Instance()->GameplayRunning(); ++frame)
+        driver->Step();
+    Drive::PlaySolution(*driver, ReadRequiredFile(std::filesystem::path(MIVORA_SOURCE_DIR)
+                                                  / fmt::format("tests/solutions/campaign/{:04}.json", HardLevel + 1)));
+    ASSERT_EQ(Progress().dataModel.levelHighest, HardLevel + 1);
+    EXPECT_EQ(counterOf(QuestType::BeatLevelHard), 1);
+    EXPECT_EQ(counterOf(QuestType::BeatLevelNormal), 0);
+    EXPECT_EQ(counterOf(QuestType::PlayCampaign), 1);
 }
 
 }
