@@ -14,6 +14,10 @@
 #include "Features/BattlePass/PopupBattlePassInfoCtrl.h"
 #include "Features/Challenge/PopupChallengeCtrl.h"
 #include "Features/EventSpin/PopupEventSpinCtrl.h"
+#include "Features/LevelRace/PopupLevelRaceEndCtrl.h"
+#include "Features/LevelRace/PopupLevelRaceInGameCtrl.h"
+#include "Features/LevelRace/PopupLevelRaceNewCtrl.h"
+#include "Features/LevelRace/PopupLevelRaceRunningCtrl.h"
 #include "Features/Mailbox/PopupMailboxCtrl.h"
 #include "Features/Mailbox/PopupMailboxDetailCtrl.h"
 #include "Features/Profile/PopupProfileCtrl.h"
@@ -104,6 +108,9 @@ void AddControllers(ObjectFactory& factory)
     factory.AddControllers<PopupEventSpinCtrl, EventShopPackItemUICtrl, EventRewardPointItemCtrl,
                            EventSpinQuestItemCtrl>();
     factory.AddControllers<PopupRankingCtrl, RankingUserUICtrl, PopupRankingEndCtrl, PopupRankingInfoCtrl>();
+    factory.AddControllers<PopupLevelRaceNewCtrl, PopupLevelRaceRunningCtrl, PopupLevelRaceEndCtrl,
+                           PopupLevelRaceInGameCtrl, LevelRaceOfferUICtrl, LevelRaceRankUICtrl,
+                           LevelRaceRankUIInGameCtrl>();
     factory.AddControllers<GameUIHomeCtrl, GameUITabMapCtrl, GameUITabShopCtrl, FeatureButtonUICtrl>();
     factory.AddControllers<GameUITabSkinCtrl, SkinItemUICtrl, PopupUnlockSkinBuyGoldCtrl, PopupNewSkinCtrl,
                            PopupPreviewSkinCtrl>();

@@ -13,6 +13,7 @@
 #include "Features/Challenge/ChallengeManager.h"
 #include "Features/Currency/CurrencyManager.h"
 #include "Features/EventSpin/EventSpinManager.h"
+#include "Features/LevelRace/LevelRaceManager.h"
 #include "Features/Mailbox/MailboxManager.h"
 #include "Features/Profile/ProfileManager.h"
 #include "Features/Quest/QuestManager.h"
@@ -61,8 +62,8 @@ void Game::CreateManagers()
     Object& managers = runtime.scene.Root().CreateChild("managers");
     CreateAll<SaveDataManager, CloudSaveManager, GameManager, DeviceManager, LocalizationManager, ADsManager>(managers);
     CreateAll<CheatManager, TutorialManager, ProfileManager, CurrencyManager, GameplayManager, ChallengeManager,
-              ShopManager, SkinManager, QuestManager, RouletteManager, MailboxManager, AfkRewardManager, RankingManager,
-              BattlePassManager, EventSpinManager>(managers);
+              ShopManager, SkinManager, QuestManager, RouletteManager, MailboxManager, LevelRaceManager,
+              AfkRewardManager, RankingManager, BattlePassManager, EventSpinManager>(managers);
 
     RemoteConfigModel defaults;
     defaults.UpdateLocalRemoteConfig(GameManager::Instance()->configModel, ADsManager::Instance()->configModel,
@@ -70,6 +71,8 @@ void Game::CreateManagers()
                                      TutorialManager::Instance()->configModel);
     defaults.listConfigFeatureString.push_back(
         {RemoteConfigKey::mailbox_config, WriteJson(MailboxManager::Instance()->configModel.ToJson()).Dump()});
+    defaults.listConfigFeatureString.push_back(
+        {RemoteConfigKey::level_race_config, WriteJson(LevelRaceManager::Instance()->configModel.ToJson()).Dump()});
     defaults.listConfigFeatureString.push_back(
         {RemoteConfigKey::skin_config, WriteJson(SkinManager::Instance()->configModel.ToJson()).Dump()});
     defaults.listConfigFeatureString.push_back(

@@ -7,6 +7,7 @@
 #include "Features/Challenge/ChallengeManager.h"
 #include "Features/Currency/CurrencyManager.h"
 #include "Features/EventSpin/EventSpinManager.h"
+#include "Features/LevelRace/LevelRaceManager.h"
 #include "Features/Mailbox/MailboxManager.h"
 #include "Features/Profile/ProfileManager.h"
 #include "Features/Quest/QuestManager.h"
@@ -22,11 +23,11 @@ namespace YmoGames::Mivora::inline BaseGame::ManagerOrders {
 std::vector<CloudDataOwner*> DataOwners()
 {
     return {
-        TutorialManager::Instance(),   ProfileManager::Instance(),   CurrencyManager::Instance(),
-        GameplayManager::Instance(),   ChallengeManager::Instance(), ShopManager::Instance(),
-        SkinManager::Instance(),       QuestManager::Instance(),     RouletteManager::Instance(),
-        MailboxManager::Instance(),    AfkRewardManager::Instance(), RankingManager::Instance(),
-        BattlePassManager::Instance(), EventSpinManager::Instance(),
+        TutorialManager::Instance(), ProfileManager::Instance(),    CurrencyManager::Instance(),
+        GameplayManager::Instance(), ChallengeManager::Instance(),  ShopManager::Instance(),
+        SkinManager::Instance(),     QuestManager::Instance(),      RouletteManager::Instance(),
+        MailboxManager::Instance(),  LevelRaceManager::Instance(),  AfkRewardManager::Instance(),
+        RankingManager::Instance(),  BattlePassManager::Instance(), EventSpinManager::Instance(),
     };
 }
 
@@ -43,6 +44,7 @@ void StartLoops()
     ShopManager::Instance()->StartCheckResetDataNewDay();
     QuestManager::Instance()->StartCheckResetDataNewDay();
     RouletteManager::Instance()->StartCheckResetDataNewDay();
+    LevelRaceManager::Instance()->StartCheckResetDataNewDay();
     AfkRewardManager::Instance()->StartResetDataNewDay();
     RankingManager::Instance()->StartUpdateTimer();
     BattlePassManager::Instance()->StartUpdateTimer();
@@ -61,6 +63,7 @@ void ReloadRemoteConfigs()
     QuestManager::Instance()->ReloadRemoteConfig();
     RouletteManager::Instance()->ReloadRemoteConfig();
     MailboxManager::Instance()->ReloadRemoteConfig();
+    LevelRaceManager::Instance()->ReloadRemoteConfig();
     RankingManager::Instance()->ReloadRemoteConfig();
 }
 

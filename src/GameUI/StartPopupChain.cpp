@@ -1,3 +1,6 @@
+#include "Features/LevelRace/LevelRaceManager.h"
+#include "Features/LevelRace/PopupLevelRaceNewCtrl.h"
+#include "Features/LevelRace/PopupLevelRaceRunningCtrl.h"
 #include "Features/Mailbox/MailboxManager.h"
 #include "Features/Mailbox/PopupMailboxCtrl.h"
 #include "Features/Quest/PopupDailyQuestCtrl.h"
@@ -71,11 +74,29 @@ bool OpenLeague()
     return true;
 }
 
+// The last step: a race whose result waits shows its standings at every start, the offer of a new race once a day.
+bool OpenLevelRace()
+{
+    const LevelRaceManager& race = *LevelRaceManager::Instance();
+    if (!TutorialManager::IsUnlocked(TutorialManager::Instance()->configModel.levelUnlockLevelRace) || !race.hasNotify)
+        return false;
+    QuestManager& quests = *QuestManager::Instance();
+    const bool offeredToday = quests.dataModel.openLevelRaceFromStartToday;
+    quests.SaveOpenLevelRaceFromStartToday();
+    if (!race.dataModel.showNewRace)
+        OpenPopup<PopupLevelRaceRunningCtrl>();
+    else if (!offeredToday)
+        OpenPopup<PopupLevelRaceNewCtrl>();
+    else
+        return false;
+    return true;
+}
+
 }
 
 void GameUIController::OpenPopupStartGame()
 {
-    for (bool (*step)() : {OpenDailyGift, OpenMailbox, OpenStarterPack, OpenSpecialShop, OpenLeague}) {
+    for (bool (*step)() : {OpenDailyGift, OpenMailbox, OpenStarterPack, OpenSpecialShop, OpenLeague, OpenLevelRace}) {
         if (step())
             return;
     }

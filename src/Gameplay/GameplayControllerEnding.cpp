@@ -5,6 +5,7 @@
 #include "Engine/Tween/Tweens.h"
 #include "Features/Challenge/ChallengeManager.h"
 #include "Features/Currency/CurrencyManager.h"
+#include "Features/LevelRace/LevelRaceManager.h"
 #include "Features/Quest/QuestManager.h"
 #include "Features/Roulette/RouletteManager.h"
 #include "Features/Shop/ShopManager.h"
@@ -156,6 +157,7 @@ void GameplayController::BookCampaignWin()
     if (isTimeMode && progress.dataModel.levelHighest >= unlockWinStreak - 1)
         progress.AddWinStreakPoint(1);
     progress.SetPlayingLevel(false);
+    LevelRaceManager::Instance()->AddLevelPassed(1);
     RouletteManager::Instance()->ChangeSpinBonusCounter(1);
     QuestManager::Instance()->ChangeQuestCounter(
         Offset(QuestType::BeatLevelNormal, IndexOf(_levelConfig->difficultLevel)), 1);

@@ -19,7 +19,7 @@ TEST_F(RemoteConfigTest, TheExportedTemplateHasItsGroupsAndExactFractions)
     std::string sizes = std::to_string(exported["parameters"].MembersOrNone().size());
     for (const auto& [name, group] : exported["parameterGroups"].MembersOrNone())
         sizes += fmt::format(" {}:{}", name, group["parameters"].MembersOrNone().size());
-    EXPECT_EQ(sizes, "2 ads_iap:20 features:9 gameplay:26 booster:25 tutorial:22");
+    EXPECT_EQ(sizes, "2 ads_iap:20 features:10 gameplay:26 booster:25 tutorial:22");
 
     const Json& gameplay = exported["parameterGroups"]["gameplay"]["parameters"];
     EXPECT_EQ(gameplay["human_move_time_step"].Dump(), R"({"defaultValue":{"value":"0.02"},"valueType":"NUMBER"})");

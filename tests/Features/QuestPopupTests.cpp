@@ -86,7 +86,7 @@ TEST_F(QuestPopupTest, TheStartOfADayOpensItsPopupsOneAfterTheOtherAndOnlyOnce)
         TapAndSettle("btnClose");
     }
     EXPECT_THAT(seen, ElementsAre("PopupDailyQuestCtrl", "PopupMailboxCtrl", "PopupBuyStarterPackCtrl",
-                                  "PopupShopSpecialCtrl"));
+                                  "PopupShopSpecialCtrl", "PopupLevelRaceNewCtrl"));
     EXPECT_TRUE(Popups().empty());
 
     Start();

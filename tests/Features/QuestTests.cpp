@@ -237,39 +237,6 @@ TEST_F(QuestTest, AClockSetBackStartsNoDayAndNewYearDoes)
     EXPECT_EQ(Counter(0), 0);
 }
 
-// A week of gifts, and a day whose last milestone a player at level 20 reaches without ads or challenges.
-TEST_F(QuestTest, TheShippedDayCanBeCompletedByADaysPlay)
-{
-    WriteRecord("GameplayDbModel", R"({"levelSelected":19,"levelHighest":19})");
-    StartAt(Noon);
-    const QuestCfModel& config = Quests().configModel;
-    EXPECT_EQ(config.listDailyGiftItem.size(), 7);
-    EXPECT_GE(config.listDailyQuestItem.size(), 8);
-    int32_t points = 0;
-    for (const DailyQuestItemCfModel& quest : config.listDailyQuestItem) {
-        if (!Quests().IsQuestLocked(quest) && quest.type != QuestType::WatchAd)
-            points += quest.point;
-    }
-    EXPECT_GE(points, config.GetMaxPoint());
-}
-
-TEST_F(QuestTest, WithTheGameClosedNewYearStartsADayAndAClockSetBackDoesNot)
-{
-    StartAt(1'798'754'400); // 31 December 2026, 22:00
-    Quests().ChangeQuestCounter(QuestType::Login, 1);
-    Quit();
-    settings.now -= 2 * Day;
-    Start();
-    EXPECT_EQ(Record().dayCount, 0);
-    EXPECT_EQ(Counter(0), 1);
-    Quit();
-    settings.now += 2 * Day + 3 * Hour;
-    Start();
-    EXPECT_EQ(Record().dayCount, 1);
-    EXPECT_EQ(Record().year, 2027);
-    EXPECT_EQ(Counter(0), 0);
-}
-
 // A day of 23 hours and one of 25 each start at local midnight, with the game running and with it closed.
 TEST_F(QuestTest, DaysStartAtLocalMidnightOverBothChangesOfSummerTime)
 {

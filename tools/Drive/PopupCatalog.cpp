@@ -8,6 +8,10 @@
 #include "Features/BattlePass/PopupBattlePassInfoCtrl.h"
 #include "Features/Challenge/PopupChallengeCtrl.h"
 #include "Features/EventSpin/PopupEventSpinCtrl.h"
+#include "Features/LevelRace/LevelRaceManager.h"
+#include "Features/LevelRace/PopupLevelRaceEndCtrl.h"
+#include "Features/LevelRace/PopupLevelRaceNewCtrl.h"
+#include "Features/LevelRace/PopupLevelRaceRunningCtrl.h"
 #include "Features/Mailbox/MailboxManager.h"
 #include "Features/Mailbox/PopupMailboxCtrl.h"
 #include "Features/Mailbox/PopupMailboxDetailCtrl.h"
@@ -108,6 +112,12 @@ void OpenMailDetail()
     OpenPopup<PopupMailboxDetailCtrl>(mails.back(), false);
 }
 
+// The result of the race as it stands, at the player's place.
+void OpenLevelRaceEnd()
+{
+    OpenPopup<PopupLevelRaceEndCtrl>(LevelRaceManager::Instance()->UpdateStandings().userRank);
+}
+
 void OpenRewardInfo()
 {
     PopupController& popups = *PopupController::Instance();
@@ -139,6 +149,9 @@ const std::map<std::string, std::function<void()>, std::less<>>& PopupCatalog()
         With<PopupRankingCtrl, false>(),
         {ClassName<PopupRankingEndCtrl>(), OpenLeagueEnd},
         With<PopupRankingInfoCtrl, false>(),
+        Plain<PopupLevelRaceNewCtrl>(),
+        Plain<PopupLevelRaceRunningCtrl>(),
+        {ClassName<PopupLevelRaceEndCtrl>(), OpenLevelRaceEnd},
         Plain<PopupSaveDataCtrl>(),
         Plain<PopupUnlockRemoveADsCtrl>(),
         Plain<PopupBuyRemoveADsPackCtrl>(),

@@ -4,6 +4,7 @@
 #include "BaseGame/IaaIap/ADsCfModel.h"
 #include "BaseGame/Models/GameCfModel.h"
 #include "Features/Currency/CurrencyCfModel.h"
+#include "Features/LevelRace/LevelRaceCfModel.h"
 #include "Features/Mailbox/MailboxCfModel.h"
 #include "Features/Skins/SkinCfModel.h"
 #include "Gameplay/Models/GameplayCfModel.h"
@@ -26,6 +27,9 @@ int main(int argc, char** argv)
         defaults.listConfigFeatureString.push_back(
             {RemoteConfigKey::mailbox_config,
              WriteJson(LoadConfig<MailboxCfModel>(assets, "mailbox").ToJson()).Dump()});
+        defaults.listConfigFeatureString.push_back(
+            {RemoteConfigKey::level_race_config,
+             WriteJson(LoadConfig<LevelRaceCfModel>(assets, "levelrace").ToJson()).Dump()});
         defaults.listConfigFeatureString.push_back(
             {RemoteConfigKey::skin_config, WriteJson(LoadConfig<SkinCfModel>(assets, "skins").ToJson()).Dump()});
         const std::string exported = defaults.ExportToJson();

@@ -361,6 +361,9 @@ NAMED_ENUM(LocalizationTextLanguageIndex,
     HP_Mailbox_Empty,
     HP_AfkReward_FreeLabel,
     HP_AfkReward_LadderLabel,
+    HP_LevelRace_HeartBonus,
+    HP_LevelRace_RunningDescription,
+    HP_LevelRace_TopPrize,
 );
 // clang-format on
 

@@ -59,6 +59,8 @@ private:
     void UpdateBattlePassStatus();
     void UpdateRankingStatus();
     void UpdateRankingTimer();
+    void UpdateLevelRaceStatus();
+    void UpdateLevelRaceTime();
     void UpdateFeatureLocks();
     void UpdateEventSpinStatus();
     void UpdateEventSpinTimer();
@@ -93,6 +95,7 @@ private:
     FeatureButtonUICtrl& _btnAfkReward = Bind<FeatureButtonUICtrl>("btnAfkReward");
     FeatureButtonUICtrl& _btnRanking = Bind<FeatureButtonUICtrl>("btnRanking");
     FeatureButtonUICtrl& _btnLevelRace = Bind<FeatureButtonUICtrl>("btnLevelRace");
+    Object& _notifyLevelRaceAd = Bind("notifyLevelRaceAd");
     FeatureButtonUICtrl& _btnChallenge = Bind<FeatureButtonUICtrl>("btnChallenge");
     FeatureButtonUICtrl& _iconEventSpin = Bind<FeatureButtonUICtrl>("iconEventSpin");
     // The end of the event's month, in Unix seconds; 0 until it is worked out.

@@ -9,6 +9,8 @@
 #include "Features/Challenge/PopupChallengeCtrl.h"
 #include "Features/EventSpin/EventSpinManager.h"
 #include "Features/EventSpin/PopupEventSpinCtrl.h"
+#include "Features/LevelRace/LevelRaceManager.h"
+#include "Features/LevelRace/PopupLevelRaceNewCtrl.h"
 #include "Features/Mailbox/MailboxManager.h"
 #include "Features/Mailbox/PopupMailboxCtrl.h"
 #include "Features/Quest/PopupDailyQuestCtrl.h"
@@ -41,7 +43,7 @@ void GameUITabMapCtrl::InitUIFeature()
     _btnRoulette.Init(&Cf::levelUnlockRouletteSpin, [] { OpenPopup<PopupRouletteCtrl>(); });
     _btnAfkReward.Init(&Cf::levelUnlockAfkReward, [] { OpenPopup<PopupAfkRewardCtrl>(); });
     _btnRanking.Init(&Cf::levelUnlockBadgeLeague, [] { OpenPopup<PopupRankingCtrl>(false); });
-    _btnLevelRace.Init(&Cf::levelUnlockLevelRace);
+    _btnLevelRace.Init(&Cf::levelUnlockLevelRace, [] { OpenPopupLevelRace(); });
     _btnChallenge.Init(&Cf::levelUnlockChallenge, [] { OpenPopup<PopupChallengeCtrl>(GameplayMode::ChallengeCrazy); });
     _iconEventSpin.Init(&Cf::levelUnlockEventSpin, [] { OpenPopup<PopupEventSpinCtrl>(); });
 
@@ -76,6 +78,10 @@ void GameUITabMapCtrl::InitUIFeature()
     progress.AddCallbackChangeLevelData(*this, [this] { UpdateRankingStatus(); });
     league.AddCallbackRanking(*this, [this] { UpdateRankingStatus(); });
     league.AddCallbackTimer(*this, [this] { UpdateRankingTimer(); });
+    LevelRaceManager& race = *LevelRaceManager::Instance();
+    progress.AddCallbackChangeLevelData(*this, [this] { UpdateLevelRaceStatus(); });
+    race.AddCallbackUpdateData(*this, [this] { UpdateLevelRaceStatus(); });
+    race.AddCallbackUpdateTime(*this, [this] { UpdateLevelRaceTime(); });
     progress.AddCallbackChangeLevelData(*this, [this] { UpdateFeatureLocks(); });
     EventSpinManager& wheel = *EventSpinManager::Instance();
     progress.AddCallbackChangeLevelData(*this, [this] { UpdateEventSpinStatus(); });
@@ -102,6 +108,7 @@ void GameUITabMapCtrl::UpdateUIFeatureActive()
     UpdateBattlePassStatus();
     UpdateRankingStatus();
     UpdateRankingTimer();
+    UpdateLevelRaceStatus();
     UpdateFeatureLocks();
     UpdateEventSpinStatus();
     UpdateEventSpinTimer();
@@ -244,13 +251,39 @@ void GameUITabMapCtrl::UpdateRankingTimer()
                                      : LocalizationManager::Instance()->GetTextByLanguage(TextKey::HP_Rank_TagEnded));
 }
 
+// The badge says that today's free race is there or that a result waits; the ad mark, that a race can be started.
+void GameUITabMapCtrl::UpdateLevelRaceStatus()
+{
+    if (!IsActive())
+        return;
+    const bool unlocked = _btnLevelRace.UpdateLock();
+    const LevelRaceManager& race = *LevelRaceManager::Instance();
+    _btnLevelRace.notify.SetActive(unlocked && race.hasNotify);
+    _notifyLevelRaceAd.SetActive(unlocked && !race.hasNotify && race.hasNotifyAd);
+    UpdateLevelRaceTime();
+}
+
+void GameUITabMapCtrl::UpdateLevelRaceTime()
+{
+    if (!IsActive() || !_btnLevelRace.IsUnlocked())
+        return;
+    const LevelRaceManager& race = *LevelRaceManager::Instance();
+    const int64_t left = race.TimeLeft();
+    const LocalizationManager& texts = *LocalizationManager::Instance();
+    if (race.dataModel.showNewRace)
+        _btnLevelRace.txtLabel.SetText(texts.GetTextByLanguage(TextKey::HM_TagLevelRaceLabel));
+    else if (left < 0)
+        _btnLevelRace.txtLabel.SetText(texts.GetTextByLanguage(TextKey::HP_LevelRace_LabelEnded));
+    else
+        _btnLevelRace.txtLabel.SetText(YmoUtils::FormatTimeDayHourOrHourMinuteOrMinuteSecond(left));
+}
+
 // Until their features report news, open buttons show their icon and name alone.
 void GameUITabMapCtrl::UpdateFeatureLocks()
 {
     if (!IsActive())
         return;
-    for (FeatureButtonUICtrl* button : {&_btnDailyQuest, &_btnLevelRace})
-        button->UpdateLock();
+    _btnDailyQuest.UpdateLock();
 }
 
 // The pass has no lock: its panel stands above the Play button only once it is open, and the layout makes room.

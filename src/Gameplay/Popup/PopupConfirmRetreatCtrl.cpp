@@ -30,7 +30,8 @@ void PopupConfirmRetreatCtrl::Open()
     OnTap("btnConfirm", [this] { ConfirmRetreat(); });
     OnTap("btnCancel", [this] { CancelRetreat(); });
     OnTap("btnClose", [this] { CancelRetreat(); });
-    MoveAsideForBanners(*this, posWhenShowBanner);
+    if (popupLevelRace.UpdateInLevel(MoveAsideForBanners(*this, posWhenShowBanner), true))
+        MakeRoomForRacePanel(*this, popupContentSize_LevelRace);
     popupCtrl.OpenScale();
 }
 

@@ -2,6 +2,7 @@
 
 #include "BaseGame/Common/Popup.h"
 #include "BaseGame/Localization/LocalizationTextItemUICtrl.h"
+#include "Features/LevelRace/PopupLevelRaceInGameCtrl.h"
 
 namespace YmoGames::Mivora::inline Gameplay {
 
@@ -16,6 +17,8 @@ public:
     Object& objHeartEndless = Bind("objHeartEndless");
     Object& objHeartMinus = Bind("objHeartMinus");
     Object& posWhenShowBanner = Bind("posWhenShowBanner");
+    PopupLevelRaceInGameCtrl& popupLevelRace = Bind<PopupLevelRaceInGameCtrl>("popupLevelRace");
+    const Object& popupContentSize_LevelRace = Bind("popupContentSize_LevelRace");
 
     void Open();
     void ConfirmRetreat();

@@ -4,6 +4,7 @@
 #include "Engine/Runtime.h"
 #include "Engine/Tween/Tweens.h"
 #include "Engine/UI/Layout.h"
+#include "Features/LevelRace/PopupLevelRaceNewCtrl.h"
 #include "Features/Quest/QuestManager.h"
 #include "GameUI/DropItemController.h"
 #include "GameUI/GameUIGameplayCtrl.h"
@@ -51,11 +52,11 @@ void PopupLevelCompleteCampaignCtrl::Open()
 
     RebuildLayout(menuBottomLayout.GetObject());
     _showCollapBanner = ADsManager::Instance()->ShowCollapBannerEndGame(true);
+    popupLevelRace.UpdateInLevel(_showCollapBanner, true);
 
     const bool isTimeMode = progress.configModel.winStreakMode == 1;
     if (isTimeMode) {
-        CopyLayoutMarker(popupContentSize,
-                         Marker(_showCollapBanner ? "popupContentPos_WsTime_Collap" : "popupContentSize_WsTime"));
+        PlaceContent(Marker(_showCollapBanner ? "popupContentPos_WsTime_Collap" : "popupContentSize_WsTime"));
         CopyLayoutMarker(objRewardPos, MarkerFor("objRewardPosWSTime"));
         _onWinStreakEffect = false;
         objWinStreakGold.SetVisible(false);
@@ -65,7 +66,7 @@ void PopupLevelCompleteCampaignCtrl::Open()
         return;
     }
 
-    CopyLayoutMarker(popupContentSize, MarkerFor("popupContentSize_WsGoldBegin"));
+    PlaceContent(MarkerFor("popupContentSize_WsGoldBegin"));
     CopyLayoutMarker(objRewardPos, MarkerFor("objRewardPosWSGold"));
     _onWinStreakEffect = true;
     objWinStreakGold.SetVisible(true);
@@ -74,6 +75,18 @@ void PopupLevelCompleteCampaignCtrl::Open()
     CopyLayoutMarker(_winStreakGoldBox, MarkerFor("objWinStreakGoldSize"));
     RebuildLayout(popupContentSize.GetObject());
     popupCtrl.Open(PopupAction::OpenScale, [this] { ShowWinStreakEffect(); });
+}
+
+void PopupLevelCompleteCampaignCtrl::PlaceContent(const Widget& marker)
+{
+    CopyLayoutMarker(popupContentSize, marker);
+    if (!popupLevelRace.IsActive())
+        return;
+    const bool isTimeMode = GameplayManager::Instance()->configModel.winStreakMode == 1;
+    popupContentSize.GetObject().position =
+        Marker(isTimeMode ? "popupContentSize_LevelRace_WsTime" : "popupContentSize_LevelRace_WsGold")
+            .GetObject()
+            .position;
 }
 
 void PopupLevelCompleteCampaignCtrl::ShowGoldReward()
@@ -136,7 +149,7 @@ void PopupLevelCompleteCampaignCtrl::ShowMenuButton()
 {
     const Vec2 from = popupContentSize.Size();
     const Widget& end = MarkerFor("popupContentSize_WsGoldEnd");
-    CopyLayoutMarker(popupContentSize, end);
+    PlaceContent(end);
     menuBottomLayout.SetVisible(true);
     menuBottomLayout.alpha = 0;
     const Vec2 to = Measure(popupContentSize, {from.x, HugeRoom});
@@ -147,7 +160,7 @@ void PopupLevelCompleteCampaignCtrl::ShowMenuButton()
         .Start(popupContentSize.GetObject(), ResizeTime,
                [this, from, to](float share) { popupContentSize.SetSize(glm::mix(from, to, share)); })
         .OnComplete([this, &end] {
-            CopyLayoutMarker(popupContentSize, end);
+            PlaceContent(end);
             FadeTo(menuBottomLayout, 1, ButtonFadeTime);
             _onWinStreakEffect = false;
         });
@@ -189,7 +202,10 @@ void PopupLevelCompleteCampaignCtrl::ClaimReward(int32_t goldReward, int32_t tic
     // Home first, so that the icons fly to counters on screen, and land after the board has settled what it owed.
     ReturnHome();
     ClaimLevelReward(goldReward, ticketReward, CurrencyUsePos::win_campaign, false);
-    popupCtrl.Close(PopupAction::CloseScale, [] { TutorialController::Instance()->CheckAndPlayTutFeatureEndGame(); });
+    popupCtrl.Close(PopupAction::CloseScale, [] {
+        if (!TutorialController::Instance()->CheckAndPlayTutFeatureEndGame())
+            OpenPopupLevelRaceIfEnded();
+    });
 }
 
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BaseGame/Common/Popup.h"
+#include "Features/LevelRace/PopupLevelRaceInGameCtrl.h"
 #include "Gameplay/Popup/WinStreakPanels.h"
 
 namespace YmoGames::Mivora::inline Gameplay {
@@ -20,6 +21,7 @@ public:
     Widget& objRewardPos = Bind<Widget>("objRewardPos");
     Widget& menuBottomLayout = Bind<Widget>("menuBottomLayout");
     Widget& popupContentSize = Bind<Widget>("popupContentSize");
+    PopupLevelRaceInGameCtrl& popupLevelRace = Bind<PopupLevelRaceInGameCtrl>("popupLevelRace");
 
     void Open();
     void ClaimReward();
@@ -39,6 +41,8 @@ private:
     const Widget& Marker(std::string_view name) const { return Bind<Widget>(name); }
     const Widget& MarkerFor(std::string_view name) const;
     void ShowGoldReward();
+    // Takes the marker's layout, standing higher while the race panel shows below.
+    void PlaceContent(const Widget& marker);
 
     int32_t _goldReward = 0;
     int32_t _ticketReward = 0;

@@ -3,6 +3,7 @@
 #include "BaseGame/IaaIap/ADsManager.h"
 #include "Features/Challenge/PopupChallengeCtrl.h"
 #include "Features/Currency/CurrencyManager.h"
+#include "Features/LevelRace/PopupLevelRaceNewCtrl.h"
 #include "Features/Shop/PopupBuyHeartCtrl.h"
 #include "GameUI/GameUIGameplayCtrl.h"
 #include "GameUI/PopupController.h"
@@ -35,7 +36,8 @@ void PopupLevelFailedCtrl::Open()
     OnTap("btnRetry", [this] { RetryLevel(); });
     OnTap("btnClosePopup", [this] { Close(); });
 
-    MoveAsideForBanners(*this, posWhenShowBanner);
+    if (popupLevelRace.UpdateInLevel(MoveAsideForBanners(*this, posWhenShowBanner), isCampaign))
+        MakeRoomForRacePanel(*this, popupContentSize_LevelRace);
     popupCtrl.OpenScale();
 }
 
@@ -60,7 +62,11 @@ void PopupLevelFailedCtrl::Close()
     if (popupCtrl.OnAction())
         return;
     ReturnHome();
-    popupCtrl.CloseScale();
+    // Home again, a race that has ended shows its standings.
+    popupCtrl.Close(PopupAction::CloseScale, [isCampaign = _mode == GameplayMode::Campaign] {
+        if (isCampaign)
+            OpenPopupLevelRaceIfEnded();
+    });
     if (_mode == GameplayMode::ChallengeCrazy)
         OpenPopup<PopupChallengeCtrl>(GameplayMode::ChallengeCrazy);
 }

@@ -3,6 +3,7 @@
 #include "BaseGame/Common/Popup.h"
 #include "BaseGame/Localization/LocalizationTextItemUICtrl.h"
 #include "BaseGame/Models/GameEnums.h"
+#include "Features/LevelRace/PopupLevelRaceInGameCtrl.h"
 
 namespace YmoGames::Mivora::inline Gameplay {
 
@@ -19,6 +20,8 @@ public:
     Object& objHeartMinus = Bind("objHeartMinus");
     Object& btnClosePopup = Bind("btnClosePopup");
     const Object& posWhenShowBanner = Bind("posWhenShowBanner");
+    PopupLevelRaceInGameCtrl& popupLevelRace = Bind<PopupLevelRaceInGameCtrl>("popupLevelRace");
+    const Object& popupContentSize_LevelRace = Bind("popupContentSize_LevelRace");
 
     void Open();
     void RetryLevel();

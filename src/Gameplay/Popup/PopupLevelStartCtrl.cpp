@@ -45,7 +45,14 @@ void PopupLevelStartCtrl::Open(bool openFromSplash)
     const bool isTimeMode = progress.configModel.winStreakMode == 1;
     objWinStreakGold.SetVisible(!isTimeMode);
     objWinStreakTime.SetVisible(isTimeMode);
-    CopyLayoutMarker(popupContentSize, isTimeMode ? popupContentSizeWsTime : popupContentSizeWsGold);
+    // The race is offered here from its level on, whatever state it is in.
+    if (TutorialManager::IsUnlocked(TutorialManager::Instance()->configModel.levelUnlockLevelRace))
+        popupLevelRace.UpdateUIData();
+    else
+        popupLevelRace.Hide();
+    const std::string_view marker = isTimeMode ? "popupContentSizeWsTime" : "popupContentSizeWsGold";
+    CopyLayoutMarker(popupContentSize, Bind<Widget>(popupLevelRace.IsActive() ? fmt::format("{}_LevelRace", marker)
+                                                                              : std::string(marker)));
     RebuildLayout(popupContentSize.GetObject());
     popupCtrl.Open(PopupAction::OpenScale, [isTimeMode, level = _levelCampaign] {
         if (isTimeMode && TutorialManager::Instance()->configModel.levelUnlockWinStreak == level + 1)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BaseGame/Common/Singleton.h"
+#include "Features/LevelRace/PopupLevelRaceInGameCtrl.h"
 #include "Gameplay/Popup/PopupLevelStartBase.h"
 #include "Gameplay/Popup/WinStreakPanels.h"
 
@@ -13,8 +14,6 @@ public:
     using Singleton::Singleton;
 
     Widget& popupContentSize = Bind<Widget>("popupContentSize");
-    const Widget& popupContentSizeWsTime = Bind<Widget>("popupContentSizeWsTime");
-    const Widget& popupContentSizeWsGold = Bind<Widget>("popupContentSizeWsGold");
     WinStreakTimeUICtrl& objWinStreakTime = Bind<WinStreakTimeUICtrl>("objWinStreakTime");
     WinStreakGoldUICtrl& objWinStreakGold = Bind<WinStreakGoldUICtrl>("objWinStreakGold");
     Object& iconLevelHard = Bind("iconLevelHard");
@@ -22,6 +21,7 @@ public:
     Object& iconLevelHardest = Bind("iconLevelHardest");
     Object& btnLevelHardest = Bind("btnLevelHardest");
     Object& btnPlay = Bind("btnPlay");
+    PopupLevelRaceInGameCtrl& popupLevelRace = Bind<PopupLevelRaceInGameCtrl>("popupLevelRace");
 
     // From the splash the game stands still behind it, so it has no backdrop.
     void Open(bool openFromSplash = false);

@@ -5,6 +5,7 @@
 #include "BaseGame/Localization/PopupLanguageCtrl.h"
 #include "Engine/UI/Button.h"
 #include "GameUI/PopupController.h"
+#include "Gameplay/GameplayController.h"
 #include "Gameplay/GameplayManager.h"
 #include "Gameplay/Popup/BannerPlace.h"
 #include "Gameplay/Popup/PopupConfirmRetreatCtrl.h"
@@ -35,7 +36,9 @@ void PopupPauseGameCtrl::Open()
     menuLevelTut.SetActive(inIntro);
     menuLevelNormal.SetActive(!inIntro);
 
-    MoveAsideForBanners(*this, posWhenShowBanner);
+    const bool isCampaign = GameplayController::Instance()->GetGameplayMode() == GameplayMode::Campaign;
+    if (popupLevelRace.UpdateInLevel(MoveAsideForBanners(*this, posWhenShowBanner), isCampaign))
+        MakeRoomForRacePanel(*this, popupContentSize_LevelRace);
     popupCtrl.OpenScale();
 }
 

@@ -2,6 +2,7 @@
 
 #include "BaseGame/Common/Popup.h"
 #include "BaseGame/Device/DeviceSwitches.h"
+#include "Features/LevelRace/PopupLevelRaceInGameCtrl.h"
 
 namespace YmoGames::Mivora::inline Gameplay {
 
@@ -18,6 +19,8 @@ public:
     Object& menuLevelNormal = Bind("menuLevelNormal");
     // Where the content stands while the end-of-level banners show.
     Object& posWhenShowBanner = Bind("posWhenShowBanner");
+    PopupLevelRaceInGameCtrl& popupLevelRace = Bind<PopupLevelRaceInGameCtrl>("popupLevelRace");
+    const Object& popupContentSize_LevelRace = Bind("popupContentSize_LevelRace");
 
     void Open();
 

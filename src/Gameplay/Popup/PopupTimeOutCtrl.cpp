@@ -45,6 +45,9 @@ void PopupTimeOutCtrl::Open()
     OnTap("btnGold", [this] { KeepPlayingByGold(); });
     OnTap("btnADs", [this] { KeepPlayingByADs(); });
     OnTap("btnRetreat", [this] { Retreat(); });
+    const bool isCampaign = GameplayController::Instance()->GetGameplayMode() == GameplayMode::Campaign;
+    if (popupLevelRace.UpdateInLevel(false, isCampaign))
+        MakeRoomForRacePanel(*this, popupContentSize_LevelRace);
     popupCtrl.OpenScale();
 }
 

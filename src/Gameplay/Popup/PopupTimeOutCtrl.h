@@ -2,6 +2,7 @@
 
 #include "BaseGame/Common/Popup.h"
 #include "BaseGame/Localization/LocalizationTextItemUICtrl.h"
+#include "Features/LevelRace/PopupLevelRaceInGameCtrl.h"
 #include "Features/Shop/ShopPackUICtrl.h"
 
 namespace YmoGames::Mivora::inline Gameplay {
@@ -21,6 +22,8 @@ public:
     Object& menuBtnLayout = Bind("menuBtnLayout");
     ShopPackUICtrl& failOfferPack = Bind<ShopPackUICtrl>("failOfferPack");
     LocalizationTextItemUICtrl& txtFailOfferBonusTime = Bind<LocalizationTextItemUICtrl>("txtFailOfferBonusTime");
+    PopupLevelRaceInGameCtrl& popupLevelRace = Bind<PopupLevelRaceInGameCtrl>("popupLevelRace");
+    const Object& popupContentSize_LevelRace = Bind("popupContentSize_LevelRace");
 
     void Open();
     void UpdateUIGoldStatus();
