@@ -11,6 +11,7 @@
 #include "Features/BattlePass/BattlePassManager.h"
 #include "Features/Currency/CurrencyManager.h"
 #include "Features/EventSpin/EventSpinManager.h"
+#include "Features/LevelRace/LevelRaceManager.h"
 #include "Features/Ranking/RankingManager.h"
 #include "Features/Roulette/RouletteManager.h"
 #include "Features/Skins/SkinManager.h"
@@ -51,6 +52,7 @@ const std::map<std::string, AmountOperation, std::less<>>& AmountOperations()
         {"CheckRankTime", CheatUIController::CheckRankTime},
         {"CheckRankPoint", CheatUIController::CheckRankPoint},
         {"AddSpinTicket", CheatUIController::AddSpinTicket},
+        {"AddLevelRacePoint", CheatUIController::AddLevelRacePoint},
         {"AddBattlePassPoint", CheatUIController::AddBattlePassPoint},
         {"AddBattlePassBank", CheatUIController::AddBattlePassBank},
         {"AddEventSpinTicket", CheatUIController::AddEventSpinTicket},
@@ -278,6 +280,11 @@ void CheatUIController::AddSpinTicket(int64_t amount)
 void CheatUIController::AddSpinPoint()
 {
     RouletteManager::Instance()->ChangeSpinBonusCounter(1);
+}
+
+void CheatUIController::AddLevelRacePoint(int64_t amount)
+{
+    LevelRaceManager::Instance()->AddLevelPassed(Clamp32(amount));
 }
 
 void CheatUIController::AddBattlePassPoint(int64_t amount)

@@ -50,6 +50,7 @@ public:
     static void CheckRankPoint(int64_t points);
     static void AddSpinTicket(int64_t amount);
     static void AddSpinPoint();
+    static void AddLevelRacePoint(int64_t amount);
     static void AddBattlePassPoint(int64_t amount);
     static void AddBattlePassLevel();
     static void AddBattlePassBank(int64_t amount);

@@ -6,6 +6,7 @@
 #include "Engine/UI/ScrollView.h"
 #include "Features/BattlePass/BattlePassManager.h"
 #include "Features/EventSpin/EventSpinManager.h"
+#include "Features/LevelRace/LevelRaceManager.h"
 #include "Features/Ranking/RankingManager.h"
 #include "Features/Roulette/RouletteManager.h"
 #include "Features/Skins/SkinManager.h"
@@ -168,16 +169,19 @@ TEST_F(DeveloperPanelTest, TheLeagueButtonsAddPointsAndMoveItsWeek)
     EXPECT_EQ(ReadRecord("RankingDbModel")["endTime"], Json(end - 604800));
 }
 
-TEST_F(DeveloperPanelTest, TheEventButtonsFeedTheRouletteThePassAndTheWheel)
+TEST_F(DeveloperPanelTest, TheEventButtonsFeedTheRouletteTheRaceThePassAndTheWheel)
 {
     const RouletteDbModel& roulette = RouletteManager::Instance()->dataModel;
     const BattlePassDbModel& pass = BattlePassManager::Instance()->dataModel;
     const EventSpinDbModel& wheel = EventSpinManager::Instance()->dataModel;
+    const LevelRaceDbModel& race = LevelRaceManager::Instance()->dataModel;
     ASSERT_TRUE(BattlePassManager::Instance()->SeasonActivePass());
+    ASSERT_TRUE(LevelRaceManager::Instance()->StartNewRace(false));
     const ButtonCase cases[] = {
         {"AddSpinTicket5", [&] { return roulette.spinBonus; }, 5},
         {"btnAddSpinPoint", [&] { return roulette.spinBonusCounter; }, 1},
         {"btnAddSpinPoint", [&] { return roulette.spinBonusCounter; }, 1},
+        {"AddLevelRacePoint5", [&] { return race.racePoint; }, 5},
         {"AddBattlePassPoint10", [&] { return pass.levelPoint; }, 10},
         {"btnAddBattlePassLevel", [&] { return pass.levelCompleted; }, 1},
         {"AddBattlePassBank100", [&] { return pass.bankPoint; }, 100},

@@ -274,6 +274,7 @@ NAMED_ENUM(LocalizationTextLanguageIndex,
     Dev_WheelTickets,
     Dev_WheelPoints,
     Dev_AddOne,
+    Dev_RaceLevels,
 
     GP_ButtonPlay = 10000,
     GP_TagNormalLevel,
