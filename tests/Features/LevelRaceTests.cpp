@@ -334,4 +334,35 @@ TEST_F(LevelRaceTest, TheRaceClockEndsARaceOnTimeAndBringsTheFreeRaceBackAtMidni
     EXPECT_FALSE(Race().IsFreeStart());
 }
 
+// The race as it ships, against a player of about ten levels a day: one who plays them in one evening wins most
+// races, one who plays them in two sittings usually takes a prize, and a player who needs the whole race for them
+// seldom wins it.
+TEST_F(LevelRaceTest, APlayerOfTenLevelsADayCanWinARace)
+{
+    StartRacer();
+    ASSERT_EQ(Race().configModel.numbLevel, 10);
+    constexpr int Rounds = 2000;
+    const auto shares = [&](int64_t finishTime) {
+        int first = 0;
+        int prized = 0;
+        for (int round = 0; round < Rounds; ++round) {
+            Record().showNewRace = true;
+            Record().inRace = false;
+            EXPECT_TRUE(Race().StartNewRace(true));
+            Record().startTime = driver->Now() - Race().configModel.existTime;
+            Record().racePoint = Race().configModel.numbLevel;
+            Record().finishTime = finishTime;
+            const int32_t rank = Race().UpdateStandings().userRank;
+            first += rank == 0;
+            prized += Race().configModel.RewardOf(rank) != nullptr;
+        }
+        return std::pair(static_cast<double>(first) / Rounds, static_cast<double>(prized) / Rounds);
+    };
+    // Six minutes a level, in one go.
+    EXPECT_GT(shares(Hour).first, 0.8);
+    // Half of them in the first half hour, the rest eight hours later.
+    EXPECT_GT(shares(8 * Hour + Hour / 2).second, 0.6);
+    EXPECT_LT(shares(Race().configModel.existTime - 60).first, 0.05);
+}
+
 }

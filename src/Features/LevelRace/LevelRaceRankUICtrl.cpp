@@ -10,6 +10,8 @@ namespace YmoGames::Mivora::inline LevelRace {
 
 namespace {
 
+constexpr int32_t MedalPlaces = 3;
+
 // What a row shows of one racer, the player or an opponent.
 struct RacerView {
     const std::string& avatar;
@@ -51,6 +53,12 @@ void LevelRaceRankUICtrl::UpdateUIData(int32_t stt)
     const LevelRaceManager& race = *LevelRaceManager::Instance();
     const LevelRaceWinRewardCfModel* reward = race.configModel.RewardOf(rankIndex);
     _iconReward.SetActive(reward && !reward->listRwItem.empty());
+    // The first three places wear their medals.
+    const bool hasMedal = rankIndex < MedalPlaces;
+    _imgMedal.SetVisible(hasMedal);
+    _objRankPill.SetActive(!hasMedal);
+    if (hasMedal)
+        _imgMedal.SetPicture(fmt::format("medal-{}", rankIndex + 1));
     _txtRank.SetText(std::to_string(rankIndex + 1));
 
     const bool isUser = stt < 0;

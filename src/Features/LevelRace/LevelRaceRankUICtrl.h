@@ -27,6 +27,8 @@ private:
     Text& _txtPoint = Bind<Text>("txtPoint");
     Text& _txtTime = Bind<Text>("txtTime");
     Text& _txtRank = Bind<Text>("txtRank");
+    Image& _imgMedal = Bind<Image>("imgMedal");
+    Object& _objRankPill = Bind("objRankPill");
     Slider& _sliderProgress = Bind<Slider>("sliderProgress");
     Object& _frameMatchUser = Bind("frameMatchUser");
     Object& _iconReward = Bind("iconReward");
