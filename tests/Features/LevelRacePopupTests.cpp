@@ -1,17 +1,12 @@
-#include "Features/LevelRace/LevelRaceManager.h"
-#include "Support/GameFixture.h"
+#include "Features/LevelRaceFixture.h"
 
 namespace YmoGames::Tests {
 
 namespace {
 
-class LevelRacePopupTest : public GameFixture {
+class LevelRacePopupTest : public LevelRaceFixture {
 protected:
     void SetUp() override { StartAtHomeAfterAd(14); }
-
-    static LevelRaceManager& Race() { return *LevelRaceManager::Instance(); }
-    static LevelRaceDbModel& Record() { return Race().dataModel; }
-    static int32_t Booster(BoosterIndex index) { return Wallet().dataModel.listBooster[IndexOf(index)]; }
 
     // A race that the player has won in full at that place, or lost with one level short.
     void EndRace(int32_t place, bool inFull = true)
@@ -35,28 +30,6 @@ protected:
             Wait(1.1);
         }
         ASSERT_TRUE(Race().IsEnded());
-    }
-
-    void OpenRace()
-    {
-        driver->Tap("btnLevelRace");
-        Wait(0.6);
-    }
-
-    // The home screen's Play, whatever the level's difficulty.
-    void TapPlay()
-    {
-        for (const std::string_view button : {"btnLevelNormal", "btnLevelHard", "btnLevelHardest"}) {
-            if (IsShown(button))
-                return driver->Tap(button);
-        }
-        FAIL() << "no Play button";
-    }
-
-    void TapAndSettle(std::string_view button)
-    {
-        driver->Tap(button);
-        Wait(3);
     }
 };
 

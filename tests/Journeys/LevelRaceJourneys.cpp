@@ -1,8 +1,7 @@
 #include "BaseGame/Common/LocalClock.h"
 #include "Drive/BoardView.h"
-#include "Features/LevelRace/LevelRaceManager.h"
+#include "Features/LevelRaceFixture.h"
 #include "Gameplay/GameplayController.h"
-#include "Support/GameFixture.h"
 #include "Support/TimeZone.h"
 
 namespace YmoGames::Tests {
@@ -12,7 +11,7 @@ namespace {
 constexpr int64_t Hour = 60 * 60;
 constexpr int64_t Day = 24 * Hour;
 
-class LevelRaceJourney : public GameFixture {
+class LevelRaceJourney : public LevelRaceFixture {
 protected:
     // A player at that level without ads, so that the level popups have room for the race, on the home screen.
     void StartPlayer(int level)
@@ -44,25 +43,6 @@ protected:
         return Popups();
     }
 
-    static LevelRaceManager& Race() { return *LevelRaceManager::Instance(); }
-    static LevelRaceDbModel& Record() { return Race().dataModel; }
-    static int32_t Booster(BoosterIndex index) { return Wallet().dataModel.listBooster[IndexOf(index)]; }
-
-    void TapPlay()
-    {
-        for (const std::string_view button : {"btnLevelNormal", "btnLevelHard", "btnLevelHardest"}) {
-            if (IsShown(button))
-                return driver->Tap(button);
-        }
-        FAIL() << "no Play button";
-    }
-
-    void TapAndSettle(std::string_view button)
-    {
-        driver->Tap(button);
-        Wait(3);
-    }
-
     // Plays the level that the level-start popup offers, by its solution, up to its complete popup.
     void WinFromLevelStart()
     {
@@ -77,12 +57,6 @@ protected:
             Wait(0.5);
         ASSERT_THAT(Popups(), ElementsAre("PopupLevelCompleteCampaignCtrl"));
         Wait(5);
-    }
-
-    void OpenRace()
-    {
-        driver->Tap("btnLevelRace");
-        Wait(0.6);
     }
 
     std::string RaceButtonText() { return TextOf("btnLevelRace"); }
