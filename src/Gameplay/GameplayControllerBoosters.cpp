@@ -12,6 +12,7 @@
 #include "Gameplay/GameplayController.h"
 #include "Gameplay/GameplayManager.h"
 #include "Gameplay/Models/LevelCfModel.h"
+#include "Tutorial/TutBoosterJumpCtrl.h"
 #include "Tutorial/TutorialManager.h"
 
 namespace YmoGames::Mivora::inline Gameplay {
@@ -225,6 +226,12 @@ void GameplayController::HandleTriggerBoosterJump(Vec2 screenPos)
     // Only a free seat: a reserved one already waits for somebody on the way.
     if (seat->listSlot[slot] != SeatObjectCtrl::SlotFree)
         return;
+    // While the Jump is taught, the guest goes to the taught seat's first place and nowhere else.
+    if (TutBoosterJumpCtrl* tutorial = TutBoosterJumpCtrl::Instance()) {
+        if (seat->configModel.index != TutorialManager::Instance()->configModel.tutBoosterJumpSeatIndex || slot != 0)
+            return;
+        tutorial->CompleteTut();
+    }
 
     ++listNextUserInGateIndex[static_cast<size_t>(user->configModel.gate)];
     seat->listSlot[slot] = SeatObjectCtrl::SlotReserved;
@@ -244,11 +251,10 @@ Vec3 GameplayController::GetSeatForTutJump() const
 {
     const int32_t wanted = TutorialManager::Instance()->configModel.tutBoosterJumpSeatIndex;
     for (const SeatObjectCtrl* seat : listSeatObj) {
-        if (seat->configModel.index == wanted) {
-            Vec3 position = seat->GetObject().WorldPosition();
-            position.x -= static_cast<float>(seat->configModel.sizeW - 1) / 2;
-            return position;
-        }
+        // The first seat's own cell, whichever way the block faces and runs.
+        const int32_t cell = seat->dataModel.pos >= 0 ? SeatCell(*seat, 0) : -1;
+        if (seat->configModel.index == wanted && cell >= 0 && std::cmp_less(cell, listMapPos.size()))
+            return listMapPos[static_cast<size_t>(cell)]->GetObject().WorldPosition();
     }
     return Vec3(0);
 }

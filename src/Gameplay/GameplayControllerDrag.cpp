@@ -8,6 +8,8 @@
 #include "Gameplay/GameplayController.h"
 #include "Gameplay/Rules/DropCell.h"
 #include "Gameplay/Rules/SeatCells.h"
+#include "Tutorial/TutPlayLevel1Ctrl.h"
+#include "Tutorial/TutorialController.h"
 
 #include <limits>
 
@@ -63,6 +65,10 @@ void GameplayController::HandleInput()
         return;
     }
     if (!pointer.wentDown)
+        return;
+    // A lesson that covers the board with its card keeps the press for itself.
+    if (const TutorialController* tutorials = TutorialController::Instance();
+        tutorials && tutorials->CoversBoardAt(pointer.position))
         return;
     if (_onTriggerBoosterJump && _userObjBoosterJump)
         HandleTriggerBoosterJump(pointer.position);
@@ -142,6 +148,10 @@ void GameplayController::HandleMoveSeatActionMouseDown(Vec2 screenPos)
     SeatObjectCtrl* seat = GetSeatAtPos(cell->configModel.index);
     if (!seat || seat->OnAction() || !seat->IsMovable())
         return;
+    // The first level's hand shows one seat, and only that one moves while it does.
+    if (const TutPlayLevel1Ctrl* hand = TutPlayLevel1Ctrl::Instance();
+        hand && seat->configModel.index != hand->seatMoveIndex)
+        return;
 
     DeviceManager::Instance()->PlaySound(AudioId::GetChair);
     DeviceManager::Instance()->TriggerMediumVibrate();
@@ -218,8 +228,11 @@ void GameplayController::HandleMoveSeatActionMouseUp()
     const Vec3 center = BoxToWorld(_dragBox.corner) - BoardOrigin();
     const int32_t pos = FindDropCell(*_levelConfig, seat.configModel,
                                      FirstSeatPoint(seat.configModel, {center.x, center.z}), covered, old);
-    if (pos != old)
+    if (pos != old) {
         _userIsStartGame = true;
+        if (TutPlayLevel1Ctrl* hand = TutPlayLevel1Ctrl::Instance())
+            hand->Close();
+    }
 
     const Vec3 drawnAt = seat.GetObject().position;
     MoveSeatToPos(seat, pos);

@@ -161,6 +161,17 @@ bool TutorialController::PlayTut(const Step& step)
     return true;
 }
 
+bool TutorialController::CoversBoardAt(Vec2 pixel) const
+{
+    const Canvas& canvas = GetRuntime().canvas;
+    const Widget* hit = canvas.HitTest(canvas.ToCanvas(pixel));
+    for (const Object* object = hit ? &hit->GetObject() : nullptr; object; object = object->Parent()) {
+        if (object == &tutorialArea)
+            return true;
+    }
+    return false;
+}
+
 bool TutorialController::CanOpen(std::string_view overlay) const
 {
     return GetRuntime().assets.Templates().Contains(overlay);

@@ -43,6 +43,10 @@ public:
     bool PlayTutEventSpin();
     bool PlayTutChallenge();
 
+    // Whether a press at that point of the window lands on an overlay's card or dimmed backdrop rather than on the
+    // board beneath.
+    bool CoversBoardAt(Vec2 pixel) const;
+
 private:
     // In-level tutorials are due at the level about to be played, feature tutorials at the level just reached.
     enum class DueAt { LevelSelected, LevelHighest };

@@ -43,6 +43,9 @@ protected:
     {
         WriteRecord("GameplayDbModel", fmt::format(R"({{"levelSelected":{0},"levelHighest":{0}}})", level));
         WriteRecord("ShopDbModel", R"({"removeAd":true})");
+        // A player who has been shown the lessons of these levels, which would otherwise stand over the board.
+        WriteRecord("TutorialDbModel", R"({"tutGraySeatStatus":true,"tutBoosterTimeStatus":true,
+                                           "tutBoosterJumpStatus":true,"tutBoosterAreaStatus":true})");
         Start();
         Wait(1);
         if (replacement)

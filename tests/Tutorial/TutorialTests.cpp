@@ -10,7 +10,7 @@ namespace {
 using Cf = TutorialCfModel;
 using Db = TutorialDbModel;
 
-// Each overlay of these tests is a bare one that only stands under the tutorial area.
+// The overlays that the game has not got yet are bare ones here, which only stand under the tutorial area.
 class TutorialTest : public GameFixture {
 protected:
     void SetUp() override { Start(); }
@@ -18,10 +18,16 @@ protected:
     void AddOverlays(std::initializer_list<std::string_view> names)
     {
         const std::string folderName = fmt::format("Overlays{}", ++_overlayFolders);
-        for (const std::string_view name : names)
+        bool wrote = false;
+        for (const std::string_view name : names) {
+            if (assets.Templates().Contains(name))
+                continue;
             folder.Write(fmt::format("{}/{}.xml", folderName, name),
                          "<Template><Widget with='TutorialOverlay'/></Template>");
-        assets.Templates().AddFolder(folder.Path() / folderName);
+            wrote = true;
+        }
+        if (wrote)
+            assets.Templates().AddFolder(folder.Path() / folderName);
     }
 
     static TutorialController& Tutorials() { return *TutorialController::Instance(); }
@@ -82,10 +88,13 @@ TEST_F(TutorialTest, EachTutorialIsDueAtItsOwnLevelOnlyAndOnlyOnce)
         test.bySelected ? Reach(due + 1, due) : Reach(due, due - 1);
         EXPECT_TRUE((Tutorials().*test.play)());
         EXPECT_TRUE(Manager().dataModel.*test.shown);
-        EXPECT_THAT(Overlays(), ElementsAre(test.overlay));
+        // The in-level ones go at once here, with no level or level-start popup to stand over.
+        if (!test.bySelected)
+            EXPECT_THAT(Overlays(), ElementsAre(test.overlay));
         EXPECT_FALSE((Tutorials().*test.play)());
 
-        Tutorials().tutorialArea.LivingChildren().front()->Destroy();
+        for (Object* overlay : Tutorials().tutorialArea.LivingChildren())
+            overlay->Destroy();
         Wait(0.1);
     }
     EXPECT_EQ(ReadRecord("TutorialDbModel")["tutChallengeStatus"], Json(true));
@@ -107,20 +116,16 @@ TEST_F(TutorialTest, ACheckOpensAtMostOneAndTheFirstInItsOrder)
     for (int start = 0; start < 2; ++start)
         EXPECT_TRUE(Tutorials().CheckAndPlayTutInGame());
     EXPECT_FALSE(Manager().dataModel.tutBoosterTimeStatus);
-    EXPECT_THAT(Overlays(), ElementsAre("TutBattlePassCtrl", "TutPlayLevel1Ctrl", "TutPlayLevel1Ctrl"));
+    // With no level in play, the hand has nothing to stand over and goes at once.
+    EXPECT_THAT(Overlays(), ElementsAre("TutBattlePassCtrl"));
 }
 
-TEST_F(TutorialTest, ATutorialOpenFromTheStartOrWithoutItsOverlayIsNeverShown)
+TEST_F(TutorialTest, ATutorialOpenFromTheStartIsNeverShown)
 {
-    AddOverlays({"TutDailyQuestCtrl", "TutPlayCampaignCtrl"});
     EXPECT_EQ(Manager().configModel.levelUnlockDailyQuest, TutorialCfModel::FromTheStart);
     Reach(0, 0);
     EXPECT_FALSE(Tutorials().PlayTutDailyQuest());
     EXPECT_TRUE(TutorialManager::IsUnlocked(Manager().configModel.levelUnlockDailyQuest));
-
-    Reach(Manager().configModel.levelUnlockAfkReward - 1, 0);
-    EXPECT_FALSE(Tutorials().CheckAndPlayTutFeatureEndGame());
-    EXPECT_FALSE(Manager().dataModel.tutAfkRewardStatus);
 
     EXPECT_TRUE(Tutorials().PlayTutPlayCampaign());
     EXPECT_FALSE(Tutorials().PlayTutPlayCampaign());

@@ -6,6 +6,7 @@
 #include "Engine/Tween/Tweens.h"
 #include "Features/Currency/CurrencyManager.h"
 #include "GameUI/HomeUI/GameUITabMapCtrl.h"
+#include "Tutorial/TutBuildSkinCtrl.h"
 #include "Tutorial/TutorialController.h"
 
 namespace YmoGames::Mivora::inline Skin {
@@ -86,7 +87,12 @@ void PopupCinemaBuildCtrl::UpdateTicketStatus()
 
 void PopupCinemaBuildCtrl::BtnBuildDown()
 {
-    if (popupCtrl.OnAction() || Balance() <= 0 || _buildComplete || !_cinemaBuildCtrl)
+    if (popupCtrl.OnAction())
+        return;
+    // The lesson ends at the press even without a ticket to build with, or the popup could never be left.
+    if (TutBuildSkinCtrl* tutorial = TutBuildSkinCtrl::Instance())
+        tutorial->CompleteTut();
+    if (Balance() <= 0 || _buildComplete || !_cinemaBuildCtrl)
         return;
     _ieBuildRunning = true;
     ScaleTo(_btnBuild.GetObject(), PressedScale, PressTime);
@@ -241,7 +247,8 @@ Routine PopupCinemaBuildCtrl::IENextCinema()
 
 void PopupCinemaBuildCtrl::Close()
 {
-    if (_ieBuildRunning || _buildComplete || popupCtrl.OnAction() || _numbTicketInBuild > 0)
+    if (_ieBuildRunning || _buildComplete || popupCtrl.OnAction() || _numbTicketInBuild > 0
+        || TutBuildSkinCtrl::Instance())
         return;
     ForceClose();
 }

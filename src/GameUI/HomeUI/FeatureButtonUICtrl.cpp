@@ -14,16 +14,19 @@ void FeatureButtonUICtrl::Init(int32_t TutorialCfModel::* unlockLevel, Action op
 
 void FeatureButtonUICtrl::OnCreate()
 {
-    _button.onClick.Add(*this, [this] {
-        if (!IsUnlocked())
-            return ToastController::Instance()->Show(TextKey::UI_UnlockAtLevelXLabel, {std::to_string(UnlockLevel())});
-        if (_open)
-            _open();
-    });
+    _button.onClick.Add(*this, [this] { Tap(); });
     LocalizationManager::Instance()->AddCallbackChangeLanguage(*this, [this] {
         if (_showsName)
             ShowName();
     });
+}
+
+void FeatureButtonUICtrl::Tap()
+{
+    if (!IsUnlocked())
+        return ToastController::Instance()->Show(TextKey::UI_UnlockAtLevelXLabel, {std::to_string(UnlockLevel())});
+    if (_open)
+        _open();
 }
 
 int32_t FeatureButtonUICtrl::UnlockLevel() const

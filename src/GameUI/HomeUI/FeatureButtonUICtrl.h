@@ -18,6 +18,9 @@ public:
     // The level from which the feature is open, and what a tap then does.
     void Init(int32_t TutorialCfModel::* unlockLevel, Action open = {});
 
+    // What a tap does: opens the feature, or says from which level on it opens.
+    void Tap();
+
     // Shows the lock or the icon, and says whether the feature is open.
     bool UpdateLock();
     bool IsUnlocked() const;

@@ -31,12 +31,15 @@ public:
 
     PopupStatusCtrl& popupStatus = Bind<PopupStatusCtrl>("popupStatus");
 
+    // Shows the cinema under construction, and opens its build popup when it can be built.
+    void InitUICinemaBuild();
+    void OpenCinemaBuild();
+
 private:
     void OnCreate() override;
 
     void InitUITopBar();
     void InitUIFeature();
-    void InitUICinemaBuild();
     void InitBtnPlayLevelStatus();
 
     void UpdateUITopBarActive();
@@ -72,7 +75,6 @@ private:
     void SetActiveCinemaBuild(bool shown);
     void OnActiveChanged(bool active) override;
     void UpdateCinemaName();
-    void OpenCinemaBuild();
 
     Image& _imgAvatar = Bind<Image>("imgAvatar");
     Object& _notifySetting = Bind("notifySetting");

@@ -1,0 +1,110 @@
+#include "Tutorial/TutorialPopup.h"
+
+#include "Engine/Runtime.h"
+#include "Engine/UI/Button.h"
+#include "GameUI/GameUIController.h"
+#include "GameUI/PopupController.h"
+#include "Gameplay/GameplayController.h"
+
+namespace YmoGames::Mivora::inline Tutorial {
+
+void TutorialPopup::OnUpdate(float /*deltaTime*/)
+{
+    if (_stage && _givesWayToPopups) {
+        const PopupController* popups = PopupController::Instance();
+        const bool covered = popups && popups->HasPopupActive();
+        if (_stage->IsActiveSelf() == covered)
+            _stage->SetActive(!covered);
+    }
+    PlaceSpot();
+}
+
+void TutorialPopup::OnTap(std::string_view button, Action action)
+{
+    Bind<Button>(button).onClick.Add(*this, [this, action = std::move(action)] {
+        if (!popupCtrl.OnAction())
+            action();
+    });
+}
+
+void TutorialPopup::LightOn(const Widget& target, float room)
+{
+    const Handle<const Widget> lit = &target;
+    _spotAt = [lit] { return lit ? Vec3(lit->CanvasBounds().Center(), 0) : Vec3(0); };
+    _spotSize = [lit, room] {
+        if (!lit)
+            return 0.f;
+        const Vec2 size = lit->CanvasBounds().Size();
+        return std::max(size.x, size.y) + 2 * room;
+    };
+    PlaceSpot();
+}
+
+void TutorialPopup::LightOnWorld(std::function<Vec3()> worldPoint, float diameter)
+{
+    _spotAt = [worldPoint = std::move(worldPoint)] { return CanvasPointOf(worldPoint()); };
+    _spotSize = [diameter] { return diameter; };
+    PlaceSpot();
+}
+
+void TutorialPopup::LightOff()
+{
+    _spotAt = {};
+    if (_spot)
+        _spot->SetSize(Vec2(0));
+}
+
+void TutorialPopup::PlaceSpot()
+{
+    if (!_spot || !_spotAt)
+        return;
+    _spot->GetObject().SetWorldPosition(_spotAt());
+    _spot->SetSize(Vec2(_spotSize()));
+}
+
+void TutorialPopup::PlaceOver(Object& mine, const Object& target)
+{
+    const Widget* widget = target.Get<Widget>();
+    mine.SetWorldPosition(widget ? Vec3(widget->CanvasBounds().Center(), 0) : target.WorldPosition());
+}
+
+Vec3 TutorialPopup::CanvasPointOf(Vec3 world)
+{
+    const GameplayController* level = GameplayController::Instance();
+    if (!level)
+        return Vec3(0);
+    const Runtime& runtime = level->GetRuntime();
+    return Vec3(runtime.canvas.ToCanvas(level->mainCamera.WorldToScreenPoint(world)), 0);
+}
+
+void TutorialPopup::ShowRemoveAds(bool shown)
+{
+    if (GameUIController* root = GameUIController::Instance())
+        root->btnRemoveADs.SetActive(shown);
+}
+
+void TutorialPopup::EndWithLevel()
+{
+    _givesWayToPopups = true;
+    const GameplayController* level = GameplayController::Instance();
+    if (!level)
+        return;
+    // The board's life ends when the board is cleared, and a level that is won or lost stops running before that.
+    EndWhen([board = Owner(&level->BoardLife())] {
+        const GameplayController* running = GameplayController::Instance();
+        return !board || !running || !running->GameplayRunning();
+    });
+}
+
+void TutorialPopup::EndWhen(std::function<bool()> isOver)
+{
+    StartRoutine(IEWatch(std::move(isOver)));
+}
+
+Routine TutorialPopup::IEWatch(std::function<bool()> isOver)
+{
+    co_await WaitUntil(isOver);
+    popupCtrl.CloseImmediate();
+}
+
+}
