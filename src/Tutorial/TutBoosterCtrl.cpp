@@ -68,6 +68,7 @@ void TutBoosterCtrl::ClosePopupInfo()
     if (!popupNewBooster.GetObject().IsActiveSelf())
         return;
     btnBooster.SetActive(true);
+    noteBooster.SetActive(true);
     if (const Object* real = RealButton())
         LightOn(*real->Get<Widget>());
     DeviceManager::Instance()->PlaySound(AudioId::PopupClose);

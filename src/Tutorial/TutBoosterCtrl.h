@@ -21,6 +21,8 @@ public:
 
     Widget& popupNewBooster = Bind<Widget>("popupNewBooster");
     Object& btnBooster = Bind("btnBooster");
+    // The sentence that goes with the lit button.
+    Object& noteBooster = Bind("noteBooster");
 
 protected:
     void OnUpdate(float deltaTime) override;

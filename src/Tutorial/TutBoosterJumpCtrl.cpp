@@ -76,6 +76,7 @@ void TutBoosterJumpCtrl::ShowSeatStep()
 {
     _pointsAtSeat = true;
     btnBooster.SetActive(false);
+    noteBooster.SetActive(false);
     // The dim goes, and with it what would keep the press from the seat.
     if (Widget* backdrop = popupCtrl.bgAlpha)
         FadeTo(*backdrop, 0, FadeTime).OnComplete([backdrop] { backdrop->GetObject().SetActive(false); });
@@ -89,6 +90,7 @@ void TutBoosterJumpCtrl::ShowButtonStep()
     _pointsAtSeat = false;
     handTutChoiceSeat.SetActive(false);
     btnBooster.SetActive(true);
+    noteBooster.SetActive(true);
     if (Widget* backdrop = popupCtrl.bgAlpha) {
         KillTweens(backdrop->GetObject());
         backdrop->GetObject().SetActive(true);

@@ -56,10 +56,11 @@ void TutorialPopup::LightOff()
 
 void TutorialPopup::PlaceSpot()
 {
-    if (!_spot || !_spotAt)
+    if (!_spot)
         return;
-    _spot->GetObject().SetWorldPosition(_spotAt());
-    _spot->SetSize(Vec2(_spotSize()));
+    _spot->SetSize(Vec2(_spotAt ? _spotSize() : 0.f));
+    if (_spotAt)
+        _spot->GetObject().SetWorldPosition(_spotAt());
 }
 
 void TutorialPopup::PlaceOver(Object& mine, const Object& target)

@@ -4,12 +4,13 @@
 #include "Engine/UI/Widget.h"
 #include "Tutorial/TutorialOverlay.h"
 
+#include <array>
 #include <functional>
 
 namespace YmoGames::Mivora::inline Tutorial {
 
-// An overlay that teaches one thing: a dimmed screen with a spot of light on what to touch, a short sentence, and
-// controls that are deaf while it animates. The spot follows its target every frame, so it stays on it whatever the
+// An overlay that teaches one thing: a dimmed screen with a ring of light on what to touch, a short sentence, and
+// controls that are deaf while it animates. The ring follows its target every frame, so it stays on it whatever the
 // window's shape and wherever a banner pushes the screens.
 class TutorialPopup : public TutorialOverlay {
 public:
@@ -23,7 +24,7 @@ protected:
     // Binds a button whose taps are ignored while the overlay animates.
     void OnTap(std::string_view button, Action action);
 
-    // Lights a widget, with some room round it, or a place of the level's world.
+    // Rings a widget, with some room round it, or a place of the level's world.
     void LightOn(const Widget& target, float room = 40);
     void LightOnWorld(std::function<Vec3()> worldPoint, float diameter);
     void LightOff();

@@ -48,6 +48,8 @@ TEST_F(BattlePassJourney, FromTheLockedPanelThroughASeasonToItsBank)
     WriteRecord("ShopDbModel", R"({"removeAd":true})");
     WriteRecord("CurrencyDbModel", R"({"gold":0,"ticket":0,"heart":5})");
     WriteRecord("BattlePassDbModel", R"({"curSeason":202606,"levelPoint":95})");
+    // Shown their lessons already, which would stand over the board and the panel.
+    WriteRecord("TutorialDbModel", R"({"tutBoosterAreaStatus":true,"tutBattlePassStatus":true})");
     Start();
     Wait(2);
     EXPECT_FALSE(IsShown("btnBattlePass"));
