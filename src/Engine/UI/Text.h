@@ -21,7 +21,8 @@ public:
     // For what players wrote, whose angle brackets are just characters.
     void DisableMarkup();
 
-    // The font size and the extent that the text has after shrinking to fit.
+    // The font size that the text is given, and the size and extent that it has after shrinking to fit.
+    float FontSize() const { return _fontSize; }
     float FittedFontSize() const { return Fitted().fontSize; }
     Vec2 FittedExtent() const { return ExtentOf(Fitted()); }
 
