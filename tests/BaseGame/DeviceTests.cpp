@@ -63,7 +63,8 @@ TEST_F(DeviceTest, WhatIsMissingIsLoggedAndPassedOver)
 
 TEST_F(DeviceTest, ThePickerChangesEveryTextAtOnceAndTheChoiceLasts)
 {
-    Texts().configModel.listLanguage.push_back({SystemLanguage::Basque, true, "Euskara"});
+    Texts().configModel.listLanguage.insert(Texts().configModel.listLanguage.begin(),
+                                            {SystemLanguage::Basque, true, "Euskara"});
     Texts().configModel.listLanguage.push_back({SystemLanguage::Thai, false, "Thai"});
     Texts().configModel.listTextLanguage[TextKey::UI_LevelXLabel].listTextByLanguage[SystemLanguage::Basque] =
         "{0}. maila";
