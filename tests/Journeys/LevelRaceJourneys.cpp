@@ -297,29 +297,39 @@ TEST_F(LevelRaceJourney, AfterThreeWeeksAwayTheResultWaitsAndTheNextRaceIsFree)
 TEST_F(LevelRaceJourney, SummerTimeChangesNeitherTheRaceNorTheDays)
 {
     const TimeZoneScope berlin("Europe/Berlin");
-    // 22:00 on the Saturdays before the last Sundays of March and October 2026.
+    // 22:00 on the Saturdays before the last Sundays of March and October 2026; the night passes with the game
+    // running, or closed.
     for (const int64_t eve : {int64_t{1'774'731'600}, int64_t{1'792'872'000}}) {
-        SCOPED_TRACE(eve);
-        settings.now = eve;
-        StartPlayer(14);
-        Wait(1.1);
-        ASSERT_TRUE(Race().StartNewRace(!Race().IsFreeStart()));
-        const int64_t length = Race().configModel.existTime;
-        driver->MoveClock(static_cast<double>(length - 3));
-        Wait(1.1);
-        EXPECT_TRUE(Record().inRace);
-        EXPECT_TRUE(Race().IsFreeStart());
-        EXPECT_EQ(Record().dayOfYear, LocalDay::Today().dayOfYear);
-        Wait(3);
-        EXPECT_FALSE(Record().inRace);
-        ASSERT_TRUE(Race().FinishRace(0));
-        ASSERT_TRUE(Race().StartNewRace(false));
-        // The rest of that Sunday brings no second free race.
-        SetTimeOfDay(23 * Hour);
-        Wait(1.1);
-        EXPECT_FALSE(Race().IsFreeStart());
-        Race().ResetData();
-        Quit();
+        for (const bool closed : {false, true}) {
+            SCOPED_TRACE(fmt::format("{} {}", eve, closed ? "closed" : "running"));
+            settings.now = eve;
+            WriteRecord("LevelRaceDbModel", R"({"raceVer":1})");
+            StartPlayer(14);
+            Wait(1.1);
+            ASSERT_TRUE(Race().StartNewRace(false));
+            const int64_t length = Race().configModel.existTime;
+            if (closed) {
+                Quit();
+                settings.now += length - 3;
+                StartPlayer(14);
+            } else {
+                driver->MoveClock(static_cast<double>(length - 3));
+                Wait(1.1);
+            }
+            EXPECT_TRUE(Record().inRace);
+            EXPECT_TRUE(Race().IsFreeStart());
+            EXPECT_EQ(Record().dayOfYear, LocalDay::Today().dayOfYear);
+            Wait(3);
+            EXPECT_FALSE(Record().inRace);
+            ASSERT_TRUE(Race().FinishRace(0));
+            ASSERT_TRUE(Race().StartNewRace(false));
+            // The rest of that Sunday brings no second free race.
+            SetTimeOfDay(23 * Hour);
+            Wait(1.1);
+            EXPECT_FALSE(Race().IsFreeStart());
+            Race().ResetData();
+            Quit();
+        }
     }
 }
 
