@@ -1,3 +1,5 @@
+#include "Engine/Templates/StyleSheet.h"
+#include "Engine/Templates/Xml.h"
 #include "Engine/Tween/Animator.h"
 #include "Engine/UI/Text.h"
 #include "Support/EngineFixture.h"
@@ -53,6 +55,19 @@ TEST_F(TemplateTest, EveryMistakeNamesItsFileAndLine)
     for (const auto& [element, message] : mistakes)
         EXPECT_THAT([&] { Build(fmt::format("<Widget>\n{}</Widget>", element)); },
                     FailsWith(fmt::format(".xml:2: {}", message)));
+}
+
+// Of two entries of one name the first used to win unseen, and the screens that meant the second were drawn wrong.
+TEST_F(TemplateTest, AStyleOrColourIsDefinedOnce)
+{
+    const std::pair<const char*, const char*> sheets[] = {
+        {"<Color name='teal' value='#1DB2AC'/>\n<Color name='teal' value='#1FB8A6'/>", "styles.xml:3: name=\"teal\""},
+        {"<Text name='label' fontSize='40'/>\n<Text name='label' fontSize='44'/>", "styles.xml:3: name=\"label\""},
+    };
+    for (const auto& [entries, message] : sheets) {
+        folder.Write("styles.xml", fmt::format("<Styles>\n{}\n</Styles>", entries));
+        EXPECT_THAT([&] { StyleSheet(ReadXml(folder.Path() / "styles.xml", "styles.xml")); }, FailsWith(message));
+    }
 }
 
 TEST_F(TemplateTest, AnAnimatorFollowsBoolsAndSpendsTriggers)

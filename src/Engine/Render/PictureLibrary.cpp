@@ -23,7 +23,9 @@ PictureLibrary::PictureLibrary(const std::filesystem::path& assetRoot, const Sty
 
     for (Element& entry : ReadXml(assetRoot / "art/pictures.xml", "art/pictures.xml").children) {
         styles.Apply(entry);
-        _entries.emplace(entry.Require<std::string>("name"), entry);
+        // A second picture of one name would be silently ignored, and the screens that meant it drawn wrong.
+        if (!_entries.emplace(entry.Require<std::string>("name"), entry).second)
+            entry.FailAt("name", "names a picture that is already defined");
     }
     for (const auto& file : std::filesystem::recursive_directory_iterator(assetRoot / "art")) {
         if (file.path().extension() == ".svg")

@@ -11,12 +11,17 @@ StyleSheet::StyleSheet(const Element& sheet)
     for (Element entry : sheet.children) {
         Apply(entry);
         auto name = entry.Require<std::string>("name");
+        // The first of two entries of one name would win unseen, so a second one is an error.
+        bool added = false;
         if (entry.tag == "Color") {
-            _colors.emplace(std::move(name), entry.Require<std::string>("value"));
+            added = _colors.emplace(name, entry.Require<std::string>("value")).second;
         } else {
-            std::erase_if(entry.attributes, [](const auto& attribute) { return attribute.name == "name"; });
-            _styles.emplace(std::move(name), std::move(entry));
+            Element style = entry;
+            std::erase_if(style.attributes, [](const auto& attribute) { return attribute.name == "name"; });
+            added = _styles.emplace(name, std::move(style)).second;
         }
+        if (!added)
+            entry.FailAt("name", "is defined twice");
     }
 }
 
