@@ -72,12 +72,14 @@
 #include "Gameplay/Popup/PopupPauseGameCtrl.h"
 #include "Gameplay/Popup/PopupTimeOutCtrl.h"
 #include "Gameplay/Popup/PopupWinStreakInfoCtrl.h"
+#include "Tutorial/TutBattlePassCtrl.h"
 #include "Tutorial/TutBoosterCtrl.h"
 #include "Tutorial/TutBoosterJumpCtrl.h"
 #include "Tutorial/TutBoosterPreCtrl.h"
 #include "Tutorial/TutBuildSkinCtrl.h"
 #include "Tutorial/TutFeatureUnlockCtrl.h"
 #include "Tutorial/TutGraySeatCtrl.h"
+#include "Tutorial/TutLevelRaceCtrl.h"
 #include "Tutorial/TutPlayCampaignCtrl.h"
 #include "Tutorial/TutPlayLevel1Ctrl.h"
 #include "Tutorial/TutWinStreakCtrl.h"
@@ -127,8 +129,9 @@ void AddControllers(ObjectFactory& factory)
     factory.AddControllers<TutorialController, TutorialOverlay>();
     factory.AddControllers<TutPlayCampaignCtrl, TutPlayLevel1Ctrl, TutWinStreakCtrl, TutGraySeatCtrl, TutBoosterPreCtrl,
                            TutBoosterTimeCtrl, TutBoosterJumpCtrl, TutBoosterAreaCtrl>();
-    factory.AddControllers<TutDailyQuestCtrl, TutRouletteSpinCtrl, TutBuildSkinCtrl, TutAfkRewardCtrl,
-                           TutBadgeLeagueCtrl, TutShopSpecialCtrl, TutEventSpinCtrl, TutChallengeCtrl>();
+    factory.AddControllers<TutDailyQuestCtrl, TutRouletteSpinCtrl, TutBuildSkinCtrl, TutAfkRewardCtrl, TutLevelRaceCtrl,
+                           TutBattlePassCtrl, TutBadgeLeagueCtrl, TutShopSpecialCtrl, TutEventSpinCtrl,
+                           TutChallengeCtrl>();
     factory.AddControllers<GameUIGameplayCtrl, BoosterButtonUICtrl>();
     factory.AddControllers<PopupTimeOutCtrl, PopupPauseGameCtrl, PopupConfirmRetreatCtrl>();
     factory.AddControllers<GameplayController, LevelDesignController>();

@@ -1,3 +1,4 @@
+#include "Engine/Runtime.h"
 #include "Features/Currency/CurrencyManager.h"
 #include "GameUI/HomeUI/FeatureButtonUICtrl.h"
 #include "GameUI/HomeUI/GameUITabMapCtrl.h"
@@ -134,6 +135,39 @@ TEST_F(FeatureTutorialTest, ALessonThatPointsIntoAPopupGoesWhenThePopupIsNotTher
     ASSERT_TRUE(Tutorials().PlayTutWinStreak());
     Wait(0.5);
     EXPECT_EQ(Lessons(), 0u) << "no level-start popup to stand over";
+}
+
+TEST_F(FeatureTutorialTest, TheRaceLessonOpensTheNewRaceAndItsStartActsOnce)
+{
+    StartAtHomeAfterAd(TutorialCfModel{}.levelUnlockLevelRace - 1);
+    ASSERT_TRUE(Tutorials().PlayTutLevelRace());
+    TapWhenShown("iconLevelRace", "step2");
+    EXPECT_THAT(Popups(), ElementsAre("PopupLevelRaceNewCtrl"));
+    EXPECT_EQ(Lessons(), 1u) << "the lesson stays over the new race";
+
+    for (int i = 0; i < 30 && !IsShown("btnStartRace"); ++i)
+        Wait(0.1);
+    // Two quick taps where the start stands: the second finds the lesson gone and starts nothing more.
+    const Object* start = Tutorials().tutorialArea.Find("btnStartRace");
+    ASSERT_TRUE(start);
+    const Vec2 point = driver->GetRuntime().canvas.ToPixels(start->Get<Widget>()->CanvasBounds().Center());
+    driver->TapAt(point);
+    driver->TapAt(point);
+    Wait(1);
+    EXPECT_EQ(Lessons(), 0u);
+    EXPECT_THAT(Popups(), ElementsAre("PopupLevelRaceRunningCtrl"));
+    EXPECT_EQ(Events("level_race_start").size(), 1u);
+}
+
+TEST_F(FeatureTutorialTest, ThePassLessonOpensThePassWithItsExplanation)
+{
+    StartAtHomeAfterAd(TutorialCfModel{}.levelUnlockBattlePass - 1);
+    ASSERT_TRUE(Tutorials().PlayTutBattlePass());
+    EXPECT_FALSE(IsShown("objBattlePass") && Lessons() == 0u);
+    TapWhenShown("btnBattlePass", "step2");
+    Wait(3);
+    EXPECT_EQ(Lessons(), 0u);
+    EXPECT_THAT(Popups(), ElementsAre("PopupBattlePassCtrl", "PopupBattlePassInfoCtrl"));
 }
 
 }

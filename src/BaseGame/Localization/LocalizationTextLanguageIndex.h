@@ -346,6 +346,9 @@ NAMED_ENUM(LocalizationTextLanguageIndex,
     Tut_BuildSkinNote1,
     Tut_BuildSkinNote2,
     Tut_BuildSkinNote3,
+    Tut_LevelRaceNote2,
+    Tut_LevelRaceNote3,
+    Tut_BattlePassNote,
 
     // Further texts take the next free number from here.
     UI_CloudLoadFailed = 30000,
