@@ -31,19 +31,14 @@ void TutorialPopup::LightOn(const Widget& target, float room)
 {
     const Handle<const Widget> lit = &target;
     _spotAt = [lit] { return lit ? Vec3(lit->CanvasBounds().Center(), 0) : Vec3(0); };
-    _spotSize = [lit, room] {
-        if (!lit)
-            return 0.f;
-        const Vec2 size = lit->CanvasBounds().Size();
-        return std::max(size.x, size.y) + 2 * room;
-    };
+    _spotSize = [lit, room] { return lit ? lit->CanvasBounds().Size() + 2 * room : Vec2(0); };
     PlaceSpot();
 }
 
 void TutorialPopup::LightOnWorld(std::function<Vec3()> worldPoint, float diameter)
 {
     _spotAt = [worldPoint = std::move(worldPoint)] { return CanvasPointOf(worldPoint()); };
-    _spotSize = [diameter] { return diameter; };
+    _spotSize = [diameter] { return Vec2(diameter); };
     PlaceSpot();
 }
 
@@ -58,7 +53,7 @@ void TutorialPopup::PlaceSpot()
 {
     if (!_spot)
         return;
-    _spot->SetSize(Vec2(_spotAt ? _spotSize() : 0.f));
+    _spot->SetSize(_spotAt ? _spotSize() : Vec2(0));
     if (_spotAt)
         _spot->GetObject().SetWorldPosition(_spotAt());
 }

@@ -49,7 +49,7 @@ private:
     // Lessons inside a level give way to the level's popups.
     bool _givesWayToPopups = false;
     std::function<Vec3()> _spotAt;
-    std::function<float()> _spotSize;
+    std::function<Vec2()> _spotSize;
 };
 
 }
