@@ -262,6 +262,8 @@ TEST_F(RouletteTest, AJourneyFromTheFreeSpinThroughABonusSpinToItsPrize)
     // quarters.
     EXPECT_THAT(std::ranges::count(audio.played, "WheelTick"), testing::AllOf(testing::Gt(25), testing::Le(86)));
     EXPECT_EQ(std::ranges::count(audio.played, "UnlockItem"), 1);
+    EXPECT_EQ(std::ranges::count(audio.played, "CardRegister"), 1);
+    EXPECT_EQ(std::ranges::count(audio.played, "WheelSpin"), 1);
     EXPECT_EQ(Wallet().dataModel.ticket, tickets + 25);
     EXPECT_EQ(Spins().spinToday, 0);
     EXPECT_EQ(TextOf("txtAdRemain"), "2/2");

@@ -158,6 +158,7 @@ void PopupRouletteCtrl::RunSpin(SpinKind kind, size_t slot, RewardItemDbModel pr
     _onAction = true;
     UpdateUIData();
     DeviceManager::Instance()->PlaySound(AudioId::CardRegister);
+    DeviceManager::Instance()->PlaySound(AudioId::WheelSpin);
 
     // Always forwards, from wherever the last spin left it, by whole turns and the way on to the prize's slot.
     const float from = WheelAngle();
