@@ -4,6 +4,7 @@
 #include "BaseGame/Common/NetworkPause.h"
 #include "BaseGame/Database/ConfigAsset.h"
 #include "BaseGame/Firebase/FirebaseManager.h"
+#include "BaseGame/GameManager.h"
 #include "Engine/Runtime.h"
 #include "Features/Profile/ProfileManager.h"
 #include "Features/Quest/QuestManager.h"
@@ -120,6 +121,7 @@ bool LevelRaceManager::ClaimReward(int32_t rank)
         return false;
     dataModel.rewardClaimed = true;
     Commit(_callbackUpdateData);
+    GameManager::Instance()->ClaimItem(configModel.RewardOf(rank)->ListRwItem(), CurrencyUsePos::level_race);
     return true;
 }
 

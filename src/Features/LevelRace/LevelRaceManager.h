@@ -45,7 +45,7 @@ public:
     bool StartNewRace(bool afterAd);
     // Counts won campaign levels into a running race, within its time.
     void AddLevelPassed(int32_t value);
-    // Marks the reward of that place as taken, once, for a race won in full. The caller grants it only then.
+    // Pays the reward of that place, once, for a race won in full: marks it taken, then grants a copy of its items.
     bool ClaimReward(int32_t rank);
     // Ends a race whose result has been shown, and offers the next one. Says whether it did.
     bool FinishRace(int32_t rank);

@@ -1,7 +1,6 @@
 #include "Features/LevelRace/PopupLevelRaceEndCtrl.h"
 
 #include "BaseGame/Device/DeviceManager.h"
-#include "BaseGame/GameManager.h"
 #include "Engine/UI/Layout.h"
 #include "Features/LevelRace/LevelRaceManager.h"
 #include "Features/LevelRace/PopupLevelRaceNewCtrl.h"
@@ -48,10 +47,8 @@ void PopupLevelRaceEndCtrl::ClaimReward()
 void PopupLevelRaceEndCtrl::ClosePopup()
 {
     LevelRaceManager& race = *LevelRaceManager::Instance();
-    if (IsWin() && race.ClaimReward(_userRank)) {
+    if (IsWin() && race.ClaimReward(_userRank))
         DeviceManager::Instance()->PlaySound(AudioId::CardRegister);
-        GameManager::Instance()->ClaimItem(_listRwItem, CurrencyUsePos::level_race);
-    }
     if (race.FinishRace(_userRank))
         OpenPopup<PopupLevelRaceNewCtrl>();
     popupCtrl.CloseScale();
