@@ -86,6 +86,7 @@ void TutBuildSkinCtrl::OpenCinemaBuild()
     _isMoving = true;
     step1.SetActive(false);
     step2.SetActive(false);
+    iconFeature.SetActive(false);
     DeviceManager::Instance()->PlaySound(AudioId::ButtonClick);
     GameUITabMapCtrl::Instance()->OpenCinemaBuild();
     if (!BuildPopup()) {
