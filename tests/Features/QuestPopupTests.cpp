@@ -94,6 +94,20 @@ TEST_F(QuestPopupTest, TheStartOfADayOpensItsPopupsOneAfterTheOtherAndOnlyOnce)
     EXPECT_TRUE(Popups().empty());
 }
 
+// A close pressed while the next popup of the chain is still coming in is not taken, so the chain moves on once.
+TEST_F(QuestPopupTest, AClosePressedWhileAPopupOfTheDayStillOpensIsNotTaken)
+{
+    StartOnASecondDay(30);
+    for (const std::string_view popup : {"PopupMailboxCtrl", "PopupBuyStarterPackCtrl"}) {
+        driver->Tap("btnClose");
+        Wait(0.05);
+        ASSERT_EQ(Popups().back(), popup);
+        driver->Tap("btnClose");
+        Wait(1);
+        EXPECT_THAT(Popups(), ElementsAre(popup));
+    }
+}
+
 TEST_F(QuestPopupTest, TheButtonOpensOnAWaitingGiftElseOnTheQuestsAndAClaimedGiftCountsAVisit)
 {
     settings.now = Noon;
