@@ -11,25 +11,14 @@ constexpr int64_t EndOfJune = 1'782'863'999;
 
 class BattlePassJourney : public GameFixture {
 protected:
-    // Plays the level that the Play button offers, by pointer, and claims its reward. Returns the tickets claimed.
+    // Plays the offered level through its start popup and claims its reward. Returns the tickets claimed.
     int32_t PlayAndClaim()
     {
         driver->Tap(IsShown("btnLevelNormal") ? "btnLevelNormal" : "btnLevelHard");
         Wait(0.6);
         EXPECT_THAT(Popups(), ElementsAre("PopupLevelStartCtrl"));
         driver->Tap("btnPlay");
-        const auto isWon = [this] { return Popups() == std::vector<std::string>{"PopupLevelCompleteCampaignCtrl"}; };
-        for (int i = 0; i < 20 && !isWon(); ++i)
-            Wait(0.5);
-        if (!isWon() && GameplayController::Instance()->GameplayRunning())
-            Drive::Solve(*driver);
-        for (int i = 0; i < 40 && !isWon(); ++i)
-            Wait(0.5);
-        EXPECT_TRUE(isWon());
-        Wait(5);
-        const int32_t tickets = GameplayController::Instance()->TicketCollected();
-        driver->Tap("btnClaim");
-        Wait(4);
+        const int32_t tickets = FinishLevelAndClaim();
         EXPECT_THAT(Popups(), IsEmpty());
         return tickets;
     }

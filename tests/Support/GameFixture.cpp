@@ -83,6 +83,11 @@ int32_t GameFixture::PlayOfferedLevelAndClaim()
     Wait(0.6);
     if (Popups() == std::vector<std::string>{"PopupLevelStartCtrl"})
         driver->Tap("btnPlay");
+    return FinishLevelAndClaim();
+}
+
+int32_t GameFixture::FinishLevelAndClaim()
+{
     const auto isWon = [this] { return Popups() == std::vector<std::string>{"PopupLevelCompleteCampaignCtrl"}; };
     for (int i = 0; i < 20 && !isWon(); ++i)
         Wait(0.5);

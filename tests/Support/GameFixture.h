@@ -49,6 +49,8 @@ protected:
     // Plays the campaign level that the home screen's Play button offers, by pointer, and claims its reward once it
     // is won. Returns the tickets claimed.
     int32_t PlayOfferedLevelAndClaim();
+    // Waits for the level in play to be won, plays its stored solution if it is not, and claims the reward.
+    int32_t FinishLevelAndClaim();
     void Wait(double seconds) { driver->Wait(seconds); }
 
     static GameManager& Manager() { return *GameManager::Instance(); }
