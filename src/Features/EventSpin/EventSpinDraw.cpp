@@ -1,5 +1,6 @@
 #include "Features/EventSpin/EventSpinDraw.h"
 
+#include "BaseGame/Rewards/WeightedDraw.h"
 #include "Tutorial/TutorialManager.h"
 
 namespace YmoGames::Mivora::inline EventSpin {
@@ -7,25 +8,7 @@ namespace YmoGames::Mivora::inline EventSpin {
 std::optional<size_t> DrawPrize(const std::vector<EventSpinItemCfModel>& prizes, const PrizeFilter& mayWin,
                                 Random& random)
 {
-    std::vector<size_t> eligible;
-    double total = 0;
-    for (size_t place = 0; place < prizes.size(); ++place) {
-        if (prizes[place].rate > 0 && mayWin(prizes[place].rwItem)) {
-            eligible.push_back(place);
-            total += prizes[place].rate;
-        }
-    }
-    if (eligible.empty())
-        return std::nullopt;
-
-    // A draw at the very top, or one that rounding carries past the end, falls to the last prize.
-    double left = random.Range(0.f, 1.f) * total;
-    for (const size_t place : eligible) {
-        if (left < prizes[place].rate)
-            return place;
-        left -= prizes[place].rate;
-    }
-    return eligible.back();
+    return DrawWeighted(prizes, [&](const EventSpinItemCfModel& prize) { return mayWin(prize.rwItem); }, random);
 }
 
 bool IsPrizeUnlocked(const RewardItemDbModel& prize, int32_t levelHighest)

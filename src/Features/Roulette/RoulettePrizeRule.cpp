@@ -1,32 +1,14 @@
 #include "Features/Roulette/RoulettePrizeRule.h"
 
+#include "BaseGame/Rewards/WeightedDraw.h"
 #include "Tutorial/TutorialManager.h"
 
 namespace YmoGames::Mivora::inline Roulette {
 
-// One roll over the rates of the prizes that can be won gives each the chance that rolling again over all of them,
-// until one of those came up, would; it always ends.
 std::optional<size_t> DrawPrize(const std::vector<RouletteItemCfModel>& prizes, const PrizeFilter& canWin,
                                 Random& random)
 {
-    std::vector<size_t> candidates;
-    double total = 0;
-    for (size_t place = 0; place < prizes.size(); ++place) {
-        if (prizes[place].rate > 0 && canWin(prizes[place].rwItem.type)) {
-            candidates.push_back(place);
-            total += prizes[place].rate;
-        }
-    }
-    if (candidates.empty())
-        return std::nullopt;
-
-    double left = random.Range(0.f, 1.f) * total;
-    for (const size_t place : candidates) {
-        if (left < prizes[place].rate)
-            return place;
-        left -= prizes[place].rate;
-    }
-    return candidates.back();
+    return DrawWeighted(prizes, [&](const RouletteItemCfModel& prize) { return canWin(prize.rwItem.type); }, random);
 }
 
 // One level stricter than the feature rule: a booster is won only once the level that brings it in has been passed.
