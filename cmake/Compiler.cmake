@@ -28,3 +28,9 @@ if(MIVORA_SANITIZE)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+# Coverage for libFuzzer in everything, so that the fuzz targets can be built beside the sanitized tests.
+option(MIVORA_FUZZ "Build the fuzz targets; needs MIVORA_SANITIZE" OFF)
+if(MIVORA_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
