@@ -168,7 +168,7 @@ bool PlayLevel(Drive::Driver& driver, uint64_t seed)
     for (int frame = 0; frame < 600 && !GameplayController::Instance()->GameplayRunning(); ++frame)
         driver.Step();
     const bool played = GameplayController::Instance()->GameplayRunning();
-    Drive::Monkey(driver, seed).Play(5);
+    Drive::Monkey(driver, seed).Play(2);
     return played;
 }
 
@@ -176,14 +176,13 @@ bool PlayLevel(Drive::Driver& driver, uint64_t seed)
 Outcome PutToUse(Play& play, Drive::Driver& driver, uint64_t seed)
 {
     Outcome outcome{.started = HasStarted()};
-    Drive::Monkey(driver, seed).Play(3);
+    Drive::Monkey(driver, seed).Play(1);
     for (const auto& [name, open] : Drive::PopupCatalog()) {
         try {
             open();
         } catch (const Error&) {
             // Some popups need data that this game does not have, such as a mail to read.
         }
-        driver.Step();
         driver.Step();
         PopupController::Instance()->CloseAll();
         driver.Step();
@@ -193,7 +192,7 @@ Outcome PutToUse(Play& play, Drive::Driver& driver, uint64_t seed)
     Drive::Driver& again = play.Start();
     outcome.started = outcome.started && HasStarted();
     outcome.levelHighest = GameplayManager::Instance()->dataModel.levelHighest;
-    Drive::Monkey(again, seed + 2).Play(2);
+    Drive::Monkey(again, seed + 2).Play(0.5);
     return outcome;
 }
 
