@@ -30,9 +30,9 @@ std::pair<std::vector<std::string>, size_t> ShapeOf(const std::string& text)
 
 }
 
-// Each offered language's texts have the English text's placeholders and line breaks, in characters that the game's
-// font has.
-TEST(Languages, EveryTextKeepsItsPlaceholdersAndTheFontShowsIt)
+// Each offered language has its own text for every key, with the English text's placeholders and line breaks, and in
+// characters that the game's font has.
+TEST(Languages, EveryOfferedLanguageHasEveryKeyInItsOwnWordsAndTheFontShowsThem)
 {
     Assets assets(Assets::DefaultRoot());
     const LocalizationCfModel config = LocalizationCfModel::Load(assets);
@@ -46,8 +46,10 @@ TEST(Languages, EveryTextKeepsItsPlaceholdersAndTheFontShowsIt)
             const LocalizationTextItemCfModel* item = config.GetTextLanguage(key);
             ASSERT_TRUE(item) << NameOf(key);
             const auto own = item->listTextByLanguage.find(language.language);
-            if (own == item->listTextByLanguage.end())
+            if (own == item->listTextByLanguage.end()) {
+                ADD_FAILURE() << language.file << " has no text for " << NameOf(key);
                 continue;
+            }
             const std::string& english = item->listTextByLanguage.at(SystemLanguage::English);
             EXPECT_EQ(ShapeOf(own->second), ShapeOf(english)) << language.file << " " << NameOf(key);
             for (const char32_t character : DecodeUtf8(own->second))
