@@ -160,6 +160,24 @@ void ReportFrames(std::string_view situation, Drive::Driver& driver, const std::
                times[Frames / 2], times[Frames * 99 / 100], stats.drawCalls, stats.triangles);
 }
 
+void ReportOwnWork(std::string_view situation, Drive::Driver& driver, const std::function<void()>& begin,
+                   const std::function<bool()>& isDone)
+{
+    double worst = 0;
+    int frames = 0;
+    for (; frames == 0 || !isDone(); ++frames) {
+        if (frames > 60 * 30)
+            throw Error("{} did not end", situation);
+        const auto start = SteadyClock::now();
+        // As a tap would, the first frame does the asking.
+        if (frames == 0)
+            begin();
+        driver.Step();
+        worst = std::max(worst, std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count());
+    }
+    fmt::print("{:<14} worst frame's own work {:5.2f} ms, drawing aside, over {} frames\n", situation, worst, frames);
+}
+
 void WaitForTheHomeScreen(Drive::Driver& driver)
 {
     for (int frame = 0; !GameManager::Instance()->HasStarted(); ++frame) {
@@ -201,12 +219,9 @@ void MeasureBoard(const BoardRun& run)
         // As the level-start popup's Play does.
         GameUIGameplayCtrl::Instance()->SetActive(true);
         GameUIHomeCtrl::Instance()->SetActive(false);
-        GameplayController::Instance()->PlayCampaign();
-        for (int frame = 0; !GameplayController::Instance()->GameplayRunning(); ++frame) {
-            if (frame > 60 * 30)
-                throw Error("the board was not built");
-            driver.Step();
-        }
+        ReportOwnWork(
+            "building", driver, [] { GameplayController::Instance()->PlayCampaign(); },
+            [] { return GameplayController::Instance()->GameplayRunning(); });
         ReportFrames("walking", driver);
         driver.Wait(run.small ? 0 : 20);
         ReportFrames("seated", driver);

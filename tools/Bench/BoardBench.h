@@ -31,6 +31,11 @@ void MeasureBoard(const BoardRun& run);
 // Runs the game until the home screen stands, past the ad that may greet the player.
 void WaitForTheHomeScreen(Drive::Driver& driver);
 
+// Does something within a frame, then runs frames without drawing them until the condition holds, and prints the
+// slowest frame's time.
+void ReportOwnWork(std::string_view situation, Drive::Driver& driver, const std::function<void()>& begin,
+                   const std::function<bool()>& isDone);
+
 // Prints the median and slowest frame times of the game that the driver runs, doing something before each frame.
 void ReportFrames(std::string_view situation, Drive::Driver& driver, const std::function<void()>& beforeEachFrame = {});
 

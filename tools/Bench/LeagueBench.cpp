@@ -42,14 +42,12 @@ void MeasureLeague(PixelSize size)
         // The day's greeting popups make way.
         PopupController::Instance()->CloseAll();
         driver.Wait(1);
+        ReportFrames("home", driver);
         // Halfway through the week, so that the scores differ.
         driver.MoveClock(3.5 * 24 * 3600);
-        OpenPopup<PopupRankingCtrl>(false);
-        for (int frame = 0; !PopupRankingCtrl::Instance() || PopupRankingCtrl::Instance()->IsBuilding(); ++frame) {
-            if (frame > 60 * 30)
-                throw Error("the league's list was not built");
-            driver.Step();
-        }
+        ReportOwnWork(
+            "league opening", driver, [] { OpenPopup<PopupRankingCtrl>(false); },
+            [] { return PopupRankingCtrl::Instance() && !PopupRankingCtrl::Instance()->IsBuilding(); });
         driver.Wait(3);
         ReportFrames("league still", driver);
 
