@@ -119,6 +119,30 @@ TEST_F(GlRenderTest, WhatStandsStillIsDrawnOnceAndAgainWhenItChanges)
     EXPECT_EQ(ColorAt(-300, 0), Black);
 }
 
+// A sheet over the whole canvas that keeps presses from what lies beneath, as a popup's backdrop does.
+TEST_F(GlRenderTest, WhatLiesUnderASheetIsKeptAsAPictureUntilItChanges)
+{
+    Object& under = Build("<Image size='400' color='#FF0000'/>");
+    Build("<Image color='#00000040' blocks='true'/>");
+    Object& over = Build("<Image size='200' at='300 0' color='#FFFFFF'/>");
+    const Vec3 dimmedRed{191, 0, 0};
+    EXPECT_THAT(ColorAt(0, 0), IsNear(dimmedRed, 1));
+    const int callsDrawingAll = stats.drawCalls;
+
+    EXPECT_THAT(ColorAt(0, 0), IsNear(dimmedRed, 1));
+    EXPECT_EQ(ColorAt(300, 0), White);
+    EXPECT_EQ(stats.drawCalls, 2) << "the kept picture and what stands on the sheet";
+
+    over.position.x = -300;
+    EXPECT_EQ(ColorAt(-300, 0), White) << "what stands on the sheet is drawn every frame";
+    EXPECT_THAT(ColorAt(300, 0), IsNear(Vec3(0), 1));
+    EXPECT_EQ(stats.drawCalls, 2);
+
+    under.SetActive(false);
+    EXPECT_THAT(ColorAt(0, 0), IsNear(Vec3(0), 1)) << "what lies beneath changed";
+    EXPECT_EQ(stats.drawCalls, callsDrawingAll);
+}
+
 TEST_F(GlRenderTest, TheWholeHouseStyleTakesThreeDrawCalls)
 {
     Build("<HouseStyle/>");

@@ -39,6 +39,9 @@ public:
     void Draw(const Picture& picture, const Rect& rect, const Brush& brush);
     void DrawFilled(const Picture& picture, const Rect& rect, const Brush& brush, FillMethod method, float amount);
 
+    // How many vertices the batch holds so far.
+    size_t VertexCount() const { return _batch.vertices.size(); }
+
     // Swelling a glyph by some ems is what draws its outline.
     void DrawGlyph(uint32_t glyph, Vec2 pen, float fontSize, float swell, const Brush& brush);
 

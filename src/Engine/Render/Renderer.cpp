@@ -10,6 +10,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include <algorithm>
+#include <utility>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -50,6 +51,37 @@ Bitmap ReadPixels(PixelSize size)
     return bitmap;
 }
 
+// A picture the size of the screen, to keep what lies beneath the topmost sheet.
+class ScreenTarget {
+public:
+    void Bind(PixelSize size)
+    {
+        glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+        if (std::exchange(_size, size) == size)
+            return;
+        glBindRenderbuffer(GL_RENDERBUFFER, _color);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _color);
+    }
+
+    GLuint Framebuffer() const { return _framebuffer; }
+
+    // Leaves the screen bound.
+    void CopyToScreen(PixelSize size) const
+    {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, size.x, size.y);
+    }
+
+private:
+    PixelSize _size{0};
+    Gl::Framebuffer _framebuffer;
+    Gl::Renderbuffer _color;
+};
+
 }
 
 class Renderer::Pipeline {
@@ -71,13 +103,55 @@ public:
         std::optional<WorldView> view;
         if (const Camera* camera = Camera::Main(runtime.scene))
             view.emplace(WorldView{*camera, size, false});
-        PaintAll(runtime.canvas, world, view);
+        const size_t topSheet = PaintAll(runtime.canvas, world, view);
+        _beneath = _canvasQuads.Slice(0, topSheet);
+        _onTop = _canvasQuads.Slice(topSheet, _canvasQuads.vertices.size());
+
+        // What lies under a popup is drawn once into a picture of its own, from its second still frame on, and that
+        // picture stands in for it until something about it differs.
+        Beneath beneath{size, _beneath.vertices, _beneath.runs};
+        const bool isStill = (!view || _world.IsAsLastDrawn(world, *view)) && beneath == _lastBeneath;
+        if (!isStill)
+            _lastBeneath = std::move(beneath);
 
         FrameStats stats;
+        // Drawn straight to the screen whole, a frame that differs beneath costs no draw call more.
+        if (!isStill) {
+            _isBeneathKept = false;
+            DrawBeneath(world, view, 0, _canvasQuads, size, stats);
+            return stats;
+        }
+        if (!_isBeneathKept) {
+            _kept.Bind(size);
+            DrawBeneath(world, view, _kept.Framebuffer(), _beneath, size, stats);
+            _isBeneathKept = true;
+        }
+        _kept.CopyToScreen(size);
+        stats.CountDraw(0);
+        glDisable(GL_DEPTH_TEST);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        _quads.Draw(_onTop, _atlas.Texture(), size, stats);
+        return stats;
+    }
+
+private:
+    // All that the picture of what lies beneath the topmost sheet depends on, with the world.
+    struct Beneath {
+        PixelSize size;
+        std::vector<QuadBatch::Vertex> vertices;
+        std::vector<QuadBatch::Run> runs;
+
+        bool operator==(const Beneath&) const = default;
+    };
+
+    // The world, and the interface's quads over it.
+    void DrawBeneath(const DrawList& world, const std::optional<WorldView>& view, GLuint framebuffer,
+                     const QuadBatch& quads, PixelSize size, FrameStats& stats)
+    {
         if (view)
             _world.Draw(world, *view, stats);
 
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glViewport(0, 0, size.x, size.y);
         glDisable(GL_DEPTH_TEST);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -87,20 +161,20 @@ public:
             glClearColor(0, 0, 0, 1);
             glClear(GL_COLOR_BUFFER_BIT);
         }
-        _quads.Draw(_canvasQuads, _atlas.Texture(), size, stats);
-        return stats;
+        _quads.Draw(quads, _atlas.Texture(), size, stats);
     }
 
-private:
-    void PaintAll(const Canvas& canvas, const DrawList& world, const std::optional<WorldView>& view)
+    // Returns the canvas's first vertex above the topmost sheet.
+    size_t PaintAll(const Canvas& canvas, const DrawList& world, const std::optional<WorldView>& view)
     {
+        size_t topSheet = 0;
         const auto paint = [&] {
             if (view)
                 _world.Paint(world, *view);
             _canvasQuads.Clear();
             const Mat4 projection = glm::ortho(0.f, canvas.Size().x, canvas.Size().y, 0.f);
             Painter painter(_atlas, _canvasQuads, {projection, canvas.PixelsPerUnit()});
-            canvas.Paint(painter);
+            topSheet = canvas.Paint(painter);
         };
 
         const int side = AtlasSideFor(canvas);
@@ -109,8 +183,11 @@ private:
         paint();
         if (_atlas.HasOverflowed()) {
             _atlas.Reset(side);
+            // The atlas's pictures have moved, so nothing kept from it holds.
+            _lastBeneath.reset();
             paint();
         }
+        return topSheet;
     }
 
     // The model gets a run of its own, so that taking its picture leaves no trace in the game's.
@@ -141,6 +218,11 @@ private:
     SmoothingPass _smoothing;
     WorldRenderer _world{_atlas, _meshes, _quads};
     QuadBatch _canvasQuads;
+    QuadBatch _beneath;
+    QuadBatch _onTop;
+    std::optional<Beneath> _lastBeneath;
+    ScreenTarget _kept;
+    bool _isBeneathKept = false;
 };
 
 Renderer::Renderer(Assets& assets)

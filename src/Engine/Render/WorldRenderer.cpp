@@ -13,19 +13,38 @@ void WorldRenderer::Paint(const DrawList& world, const WorldView& view)
     PaintItems(world.moving.flatAbove, view, _movingQuads.above);
 }
 
+WorldRenderer::Likeness WorldRenderer::LikenessOf(const DrawList& world, const WorldView& view) const
+{
+    // On screen alpha is brightness.
+    Color background = view.camera.background;
+    if (!view.isTransparent)
+        background.a = background.g;
+    return {view.size,         view.camera.ViewProjection(view.size), view.camera.light,         background,
+            world.still.solid, _stillQuads.onGround.vertices,         _stillQuads.above.vertices};
+}
+
+WorldRenderer::Motion WorldRenderer::MotionOf(const DrawList& world) const
+{
+    return {world.moving.solid, world.moving.outlined, world.moving.partlyFilled, _movingQuads.onGround.vertices,
+            _movingQuads.above.vertices};
+}
+
+bool WorldRenderer::IsAsLastDrawn(const DrawList& world, const WorldView& view) const
+{
+    return _kept && _lastMotion && *_kept == LikenessOf(world, view) && *_lastMotion == MotionOf(world);
+}
+
 void WorldRenderer::Draw(const DrawList& world, const WorldView& view, FrameStats& stats)
 {
-    // On screen alpha is brightness. Flat things have soft edges already, and leave that of what is beneath them alone.
-    Color background = view.camera.background;
-    if (view.isTransparent) {
+    // Flat things have soft edges already, and leave the brightness of what is beneath them alone.
+    if (view.isTransparent)
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    } else {
+    else
         glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-        background.a = background.g;
-    }
 
-    Likeness likeness{view.size,         view.camera.ViewProjection(view.size), view.camera.light,         background,
-                      world.still.solid, _stillQuads.onGround.vertices,         _stillQuads.above.vertices};
+    Likeness likeness = LikenessOf(world, view);
+    const Color background = likeness.background;
+    _lastMotion = MotionOf(world);
     if (likeness != _kept) {
         _kept = std::move(likeness);
         _still.Begin(view.size, background);

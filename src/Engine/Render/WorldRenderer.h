@@ -23,6 +23,8 @@ public:
 
     // Leaves the result bound.
     void Draw(const DrawList& world, const WorldView& view, FrameStats& stats);
+    // Whether drawing the painted world again would give the picture of the last drawing.
+    bool IsAsLastDrawn(const DrawList& world, const WorldView& view) const;
     GLuint Texture() const { return _frame.Texture(); }
 
 private:
@@ -44,6 +46,20 @@ private:
         bool operator==(const Likeness&) const = default;
     };
 
+    // All that the things that move depend on, once the still ones are as they were.
+    struct Motion {
+        std::vector<DrawList::Group> solid;
+        std::vector<DrawList::Group> outlined;
+        std::vector<DrawList::Group> partlyFilled;
+        std::vector<QuadBatch::Vertex> onGround;
+        std::vector<QuadBatch::Vertex> above;
+
+        bool operator==(const Motion&) const = default;
+    };
+
+    Likeness LikenessOf(const DrawList& world, const WorldView& view) const;
+    Motion MotionOf(const DrawList& world) const;
+
     void PaintItems(const std::vector<DrawList::FlatItem>& items, const WorldView& view, QuadBatch& batch);
     void DrawLayer(const DrawList::Layer& layer, const LayerQuads& quads, const WorldView& view, FrameStats& stats);
 
@@ -53,6 +69,7 @@ private:
     LayerQuads _stillQuads;
     LayerQuads _movingQuads;
     std::optional<Likeness> _kept;
+    std::optional<Motion> _lastMotion;
     WorldTarget _still;
     WorldTarget _frame;
 };

@@ -19,8 +19,15 @@ Widget* ShownWidget(const Object& object)
     return object.IsActive() ? object.Get<Widget>() : nullptr;
 }
 
-void PaintTree(const Object& object, const Mat4& parentMatrix, Painter& painter)
+struct Painting {
+    Painter& painter;
+    Rect whole;
+    size_t topSheet = 0;
+};
+
+void PaintTree(const Object& object, const Mat4& parentMatrix, Painting& painting)
 {
+    Painter& painter = painting.painter;
     const Widget* widget = ShownWidget(object);
     if (!widget || widget->alpha <= 0)
         return;
@@ -37,11 +44,14 @@ void PaintTree(const Object& object, const Mat4& parentMatrix, Painter& painter)
     painter.state.isGrey |= widget->isGrey;
     if (const auto* graphic = object.Get<Graphic>())
         graphic->Paint(painter);
+    // The sheet's own picture, a backdrop say, stands still with what it covers.
+    if (widget->blocksPointer && bounds.Intersection(painting.whole) == painting.whole)
+        painting.topSheet = painter.VertexCount();
 
     if (widget->clips)
         painter.state.clip = bounds.Intersection(outer.clip.value_or(bounds));
     for (const auto& child : object.Children())
-        PaintTree(*child, matrix, painter);
+        PaintTree(*child, matrix, painting);
     painter.state = outer;
 }
 
@@ -99,10 +109,12 @@ void Canvas::LayOut()
     }
 }
 
-void Canvas::Paint(Painter& painter) const
+size_t Canvas::Paint(Painter& painter) const
 {
+    Painting painting{painter, {{}, Size()}};
     for (const auto& layer : _scene.Root().Children())
-        PaintTree(*layer, Mat4(1), painter);
+        PaintTree(*layer, Mat4(1), painting);
+    return painting.topSheet;
 }
 
 Widget* Canvas::HitTest(Vec2 point) const

@@ -33,7 +33,9 @@ public:
     Object& CreateLayer(std::string name);
 
     void LayOut();
-    void Paint(Painter& painter) const;
+    // Returns the vertex that follows the picture of the topmost sheet that covers the whole canvas and keeps presses
+    // from what lies beneath, such as a popup's backdrop: what comes before tends to stand still while the sheet is up.
+    size_t Paint(Painter& painter) const;
 
     // The topmost widget there that blocks the pointer.
     Widget* HitTest(Vec2 point) const;
