@@ -9,6 +9,7 @@
 #include "GameUI/GameUIGameplayCtrl.h"
 #include "GameUI/GameUISplashCtrl.h"
 #include "GameUI/HomeUI/GameUIHomeCtrl.h"
+#include "GameUI/PopupController.h"
 #include "Gameplay/GameplayManager.h"
 #include "Tutorial/TutorialManager.h"
 
@@ -21,6 +22,11 @@ constexpr float BarSpeed = 100;
 constexpr float NearlyFull = 99;
 constexpr float SplashFadeTime = 0.5f;
 
+}
+
+void GameUIController::OnCreate()
+{
+    _btnNoAds.onClick.Add(*this, [] { PopupController::Instance()->OpenPopupBuyRemoveADsPack(); });
 }
 
 Routine GameUIController::IEStart()
@@ -95,6 +101,7 @@ void GameUIController::UpdateRemoveADsStatus()
         RebuildLayout(GetObject());
         _removeADsStatus = removeAd;
     }
+    _btnNoAds.GetObject().SetActive(!removeAd);
     GameUIGameplayCtrl::Instance()->UpdateRemoveADsStatus();
 }
 

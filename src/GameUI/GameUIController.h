@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BaseGame/Common/Singleton.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/Widget.h"
 
 namespace YmoGames::Mivora::inline GameUI {
@@ -16,7 +17,8 @@ public:
 
     // Above everything else, and never resized for the banner.
     Object& uiViewFullSizePopup = Bind("uiViewFullSizePopup");
-    // The level's remove-ads button; the level screen shows it once a level is under way.
+    // The level's remove-ads button; the level screen shows it once a level is under way. It offers the remove-ads
+    // pack, and shows nothing once ads have been removed.
     Object& btnRemoveADs = Bind("btnRemoveADs");
 
     // Shows the home screen, and opens the day's popups once the splash screen has gone.
@@ -25,6 +27,7 @@ public:
     void OpenPopupStartGame();
 
 private:
+    void OnCreate() override;
     void OnStart() override { StartRoutine(IEStart()); }
 
     Routine IEStart();
@@ -34,6 +37,7 @@ private:
     std::vector<Widget*> _listUIView{&Bind<Widget>("uiViewHome"), &Bind<Widget>("uiViewGameplay"),
                                      &Bind<Widget>("uiViewPopups")};
     const Widget& _bannerView = Bind<Widget>("bannerView");
+    Button& _btnNoAds = Bind<Button>("btnNoAds");
     // The layout was last made for this state of the remove-ads purchase.
     bool _removeADsStatus = false;
 };

@@ -1,4 +1,5 @@
 #include "Features/Shop/ShopManager.h"
+#include "Gameplay/GameplayController.h"
 #include "Support/GameFixture.h"
 
 namespace YmoGames::Tests {
@@ -56,6 +57,36 @@ TEST_F(ShopJourney, RemovingTheAdsTakesTheBannerAwayAndStaysAfterARestart)
     EXPECT_TRUE(Store().dataModel.removeAd);
     EXPECT_FALSE(IsShown("bannerView"));
     EXPECT_EQ(Wallet().dataModel.gold, gold + GoldOf(PackSku::noadspack));
+}
+
+// The level's own offer pauses the level, and once ads are gone it shows nothing, in this level and the next.
+TEST_F(ShopJourney, TheLevelsNoAdsButtonOffersThePackAndGoesOnceAdsAreRemoved)
+{
+    driver->Tap(IsShown("btnLevelNormal") ? "btnLevelNormal" : "btnLevelHard");
+    Wait(0.6);
+    if (Popups() == std::vector<std::string>{"PopupLevelStartCtrl"})
+        driver->Tap("btnPlay");
+    Wait(3);
+    ASSERT_TRUE(IsShown("btnNoAds"));
+
+    driver->Tap("btnNoAds");
+    Wait(0.6);
+    EXPECT_EQ(Popups(), std::vector<std::string>{"PopupBuyRemoveADsPackCtrl"});
+    driver->Tap("btnBuy");
+    Wait(3);
+    driver->Tap("btnContinue");
+    Wait(1);
+    EXPECT_TRUE(Store().dataModel.removeAd);
+    EXPECT_FALSE(IsShown("btnNoAds"));
+
+    FinishLevelAndClaim();
+    driver->Tap(IsShown("btnLevelNormal") ? "btnLevelNormal" : "btnLevelHard");
+    Wait(0.6);
+    if (Popups() == std::vector<std::string>{"PopupLevelStartCtrl"})
+        driver->Tap("btnPlay");
+    Wait(3);
+    EXPECT_TRUE(GameplayController::Instance()->GameplayRunning());
+    EXPECT_FALSE(IsShown("btnNoAds"));
 }
 
 TEST_F(ShopJourney, PacksFromTheMapTheShopTabAndTheGoldShopPayExactlyAndCountAfterARestart)
