@@ -22,6 +22,8 @@ private:
 
     CellList<MailboxItemUICtrl> _listMailUI{Bind<MailboxItemUICtrl>("mail")};
     Object& _objEmpty = Bind("objEmpty");
+    Object& _iconMailbox = Bind("iconMailbox");
+    Object& _iconMailboxEmpty = Bind("iconMailboxEmpty");
     bool _openFromStart = false;
 };
 
