@@ -37,7 +37,10 @@ void PopupPauseGameCtrl::Open()
     menuLevelNormal.SetActive(!inIntro);
 
     const bool isCampaign = GameplayController::Instance()->GetGameplayMode() == GameplayMode::Campaign;
-    if (popupLevelRace.UpdateInLevel(MoveAsideForBanners(*this, posWhenShowBanner), isCampaign))
+    const bool bannersShow = MoveAsideForBanners(*this, posWhenShowBanner);
+    // Above the banners there is only room for the switches and the buttons.
+    objIntermission.SetActive(!bannersShow);
+    if (popupLevelRace.UpdateInLevel(bannersShow, isCampaign))
         MakeRoomForRacePanel(*this, popupContentSize_LevelRace);
     popupCtrl.OpenScale();
 }

@@ -19,6 +19,8 @@ public:
     Object& menuLevelNormal = Bind("menuLevelNormal");
     // Where the content stands while the end-of-level banners show.
     Object& posWhenShowBanner = Bind("posWhenShowBanner");
+    // The picture at the top, left out while the banners show.
+    Object& objIntermission = Bind("objIntermission");
     PopupLevelRaceInGameCtrl& popupLevelRace = Bind<PopupLevelRaceInGameCtrl>("popupLevelRace");
     const Object& popupContentSize_LevelRace = Bind("popupContentSize_LevelRace");
 
