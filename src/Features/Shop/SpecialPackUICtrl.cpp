@@ -55,6 +55,7 @@ void SpecialPackUICtrl::UpdateUIData()
     _btnFree.SetActive(!isDone && _packConfig->sku == PackSku::SpecialPackFree);
     _btnBuyAd.SetActive(!isDone && _packConfig->sku == PackSku::SpecialPackAd);
     _btnBuy.SetActive(!isDone && _packConfig->sku > PackSku::SpecialPackAd);
+    _objWaiting.SetActive(!isDone && !_isHighlighted);
 }
 
 void SpecialPackUICtrl::SetHighLight(bool on)
@@ -62,6 +63,7 @@ void SpecialPackUICtrl::SetHighLight(bool on)
     _isHighlighted = on;
     for (Object* look : {&_maskHLight, &_btnFreeActive, &_btnBuyAdActive, &_btnBuyActive})
         look->SetActive(on);
+    _objWaiting.SetActive(!on && !_maskDone.IsActiveSelf());
 }
 
 void SpecialPackUICtrl::BuyFreePackage()

@@ -36,6 +36,7 @@ private:
     Object& _btnFreeActive = Bind("btnFreeActive");
     Object& _btnBuyAdActive = Bind("btnBuyAdActive");
     Object& _btnBuyActive = Bind("btnBuyActive");
+    Object& _objWaiting = Bind("objWaiting");
     const ShopPackCfModel* _packConfig = nullptr;
     bool _isHighlighted = false;
 };
