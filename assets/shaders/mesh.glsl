@@ -56,7 +56,7 @@ void main()
     world += facing * OutlineWidth;
     vColor = highlight;
 #elif defined(ABOVE_FILL)
-    vColor = GhostColor * (0.16 + 0.4 * rim * rim);
+    vColor = GhostColor * (0.3 + 0.45 * rim * rim);
 #else
     vColor = vec4(Lit(facing, rim), 1.0);
 #endif
@@ -94,6 +94,8 @@ void main()
 #elif defined(ABOVE_FILL)
     if (vAboveFill <= 0.0)
         discard;
+    // Courses like a plan's, to say that what is still to come is already drawn up.
+    fragment *= 0.7 + 0.3 * step(0.5, fract(vAboveFill * 6.0));
 #endif
 }
 

@@ -155,15 +155,19 @@ TEST_F(CinemaBuildTest, AShownViewFollowsItsCinemaWhenARewardGrantsIt)
             values.push_back(part.objBuild->IsActiveSelf() ? part.material->fillRatio : -99);
         return values;
     };
+    const auto hasSite = [&] { return map.CurCinemaBuild()->GetObject().Find("objConstructionSite")->IsActiveSelf(); };
     Skins().BuildSkinCinema(1, 10);
     EXPECT_EQ(fills(), (std::vector<float>{Material::Filled, 0, -99, -99})) << "the paid part and the next one";
+    EXPECT_TRUE(hasSite());
 
     driver->Tap("btnNextCinema");
     Wait(0.6);
     ASSERT_EQ(map.CurCinemaBuild()->skinIndex, 2);
     EXPECT_EQ(fills(), (std::vector<float>{Material::Unfilled, -99, -99, -99})) << "only the outline of its first part";
+    EXPECT_TRUE(hasSite());
     Manager().ClaimItem({{ItemType::SkinStage, 2}}, CurrencyUsePos::mail_box, true);
     EXPECT_EQ(fills(), std::vector<float>(4, Material::Filled));
+    EXPECT_FALSE(hasSite()) << "a whole cinema stands clear of its building site";
 }
 
 }

@@ -35,6 +35,7 @@ void CinemaItemBuildCtrl::OnCreate()
         _listObjBuild.push_back(build);
     }
     _vfxBuildCompleteAll = view.Find("vfxBuildCompleteAll");
+    _objConstructionSite = view.Find("objConstructionSite");
 }
 
 void CinemaItemBuildCtrl::OnDestroy()
@@ -78,8 +79,16 @@ void CinemaItemBuildCtrl::UpdateState()
     }
 }
 
+// Cranes, cones and timber stand round a cinema for as long as it is not the player's.
+void CinemaItemBuildCtrl::ShowConstructionSite(bool shown) const
+{
+    if (_objConstructionSite)
+        _objConstructionSite->SetActive(shown);
+}
+
 void CinemaItemBuildCtrl::ShowWhole()
 {
+    ShowConstructionSite(false);
     for (const CinemaListObjBuild& part : _listObjBuild) {
         part.objBuild->SetActive(true);
         part.SetFill(Material::Filled);
@@ -93,6 +102,7 @@ void CinemaItemBuildCtrl::ShowWhole()
 // Only the outline of the first part, to say what is to come.
 void CinemaItemBuildCtrl::ShowLocked()
 {
+    ShowConstructionSite(true);
     for (size_t step = 0; step < _listObjBuild.size(); ++step) {
         const CinemaListObjBuild& part = _listObjBuild[step];
         part.objBuild->SetActive(step == 0);
@@ -109,6 +119,7 @@ void CinemaItemBuildCtrl::UpdateBuildProgress()
 {
     const SkinDbModel& record = SkinManager::Instance()->dataModel;
     const std::vector<int32_t>& prices = _skinConfig.listBuildPrice;
+    ShowConstructionSite(true);
     _curBuildObj = 0;
     for (size_t step = 0; step < _listObjBuild.size(); ++step) {
         const CinemaListObjBuild& part = _listObjBuild[step];

@@ -37,6 +37,7 @@ private:
     void OnUpdate(float deltaTime) override;
 
     void UpdateState();
+    void ShowConstructionSite(bool shown) const;
     void ShowWhole();
     void ShowLocked();
     void UpdateBuildProgress();
@@ -44,6 +45,7 @@ private:
 
     std::vector<CinemaListObjBuild> _listObjBuild;
     Object* _vfxBuildCompleteAll = nullptr;
+    Object* _objConstructionSite = nullptr;
     Handle<Object> _txtBuildProgressObj;
     Handle<Text> _txtBuildProgress;
     SkinItemCfModel _skinConfig;
