@@ -59,6 +59,29 @@ TEST_F(ShopJourney, RemovingTheAdsTakesTheBannerAwayAndStaysAfterARestart)
     EXPECT_EQ(Wallet().dataModel.gold, gold + GoldOf(PackSku::noadspack));
 }
 
+// A popup whose packs have all been taken as often as they may be would open empty, so its button goes.
+TEST_F(ShopJourney, AnOfferWhosePacksAreAllTakenLeavesTheMapTab)
+{
+    ASSERT_TRUE(IsShown("iconVipPack"));
+    driver->Tap("iconVipPack");
+    Wait(0.6);
+    driver->Tap("btnBuy");
+    Wait(3);
+    EXPECT_FALSE(IsShown("iconVipPack"));
+
+    // The mini packs stand in for the starter pack, which a new player is offered first.
+    Store().BuyShopPack(Store().configModel.GetPackConfig(PackSku::starterpack3)->index);
+    ASSERT_TRUE(IsShown("iconMiniPack"));
+    for (const PackSku sku : {PackSku::minibundle3, PackSku::mediumbundle3}) {
+        const ShopPackCfModel& pack = *Store().configModel.GetPackConfig(sku);
+        for (int32_t taking = 0; taking < pack.limit; ++taking) {
+            EXPECT_TRUE(IsShown("iconMiniPack"));
+            Store().BuyShopPack(pack.index);
+        }
+    }
+    EXPECT_FALSE(IsShown("iconMiniPack"));
+}
+
 // The level's own offer pauses the level, and once ads are gone it shows nothing, in this level and the next.
 TEST_F(ShopJourney, TheLevelsNoAdsButtonOffersThePackAndGoesOnceAdsAreRemoved)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BaseGame/Common/Popup.h"
+#include "Engine/Core/ClassName.h"
 #include "Features/Shop/ShopPackUICtrl.h"
 
 namespace YmoGames::Mivora::inline Shop {
@@ -14,8 +15,18 @@ public:
     virtual void Open();
     virtual void BuyPackage(size_t index);
 
+    // Whether a popup of the family would show a pack at all, told from its template without building it. Packs
+    // have limits, and a popup whose packs are all taken would open empty.
+    template<std::derived_from<PopupBuyShopPackCtrl> T>
+    static bool HasPackOnOffer()
+    {
+        return HasPackOnOffer(ClassName<T>());
+    }
+
 protected:
     void OnCreate() override;
+
+    static bool HasPackOnOffer(std::string_view popupTemplate);
 
     std::vector<ShopPackUICtrl*> listPackUICtrl;
 };

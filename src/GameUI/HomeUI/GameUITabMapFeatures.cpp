@@ -114,15 +114,18 @@ void GameUITabMapCtrl::UpdateUIFeatureActive()
     UpdateEventSpinTimer();
 }
 
-// With ads removed, the super pack takes the place of that offer; the mini pack stands in for the starter pack.
+// With ads removed, the super pack takes the place of that offer; the mini pack stands in for the starter pack. An
+// offer whose packs have all been taken as often as they may be goes, rather than open an empty popup.
 void GameUITabMapCtrl::UpdateRemoveADsStatus()
 {
     if (!IsActive())
         return;
     _iconRemoveADsPack.SetActive(!ShopManager::Instance()->dataModel.removeAd);
-    _iconMiniPack.SetActive(!_iconStarterPack.IsActiveSelf());
-    _iconSuperPack.SetActive(!_iconRemoveADsPack.IsActiveSelf());
-    _iconVipPack.SetActive(true);
+    _iconMiniPack.SetActive(!_iconStarterPack.IsActiveSelf()
+                            && PopupBuyShopPackCtrl::HasPackOnOffer<PopupBuyMiniPackCtrl>());
+    _iconSuperPack.SetActive(!_iconRemoveADsPack.IsActiveSelf()
+                             && PopupBuyShopPackCtrl::HasPackOnOffer<PopupBuySuperPackCtrl>());
+    _iconVipPack.SetActive(PopupBuyShopPackCtrl::HasPackOnOffer<PopupBuyVipPackCtrl>());
 }
 
 void GameUITabMapCtrl::UpdateStaterPackStatus()
