@@ -41,6 +41,7 @@ void StartLoops()
 {
     CurrencyManager::Instance()->StartCheckHeartRecovery();
     GameplayManager::Instance()->StartCheckResetDataNewDay();
+    ChallengeManager::Instance()->AddCallbackUpdateUnlock();
     ShopManager::Instance()->StartCheckResetDataNewDay();
     QuestManager::Instance()->StartCheckResetDataNewDay();
     RouletteManager::Instance()->StartCheckResetDataNewDay();
@@ -49,7 +50,6 @@ void StartLoops()
     RankingManager::Instance()->StartUpdateTimer();
     BattlePassManager::Instance()->StartUpdateTimer();
     EventSpinManager::Instance()->StartUpdateTimer();
-    ChallengeManager::Instance()->AddCallbackUpdateUnlock();
 }
 
 void ReloadRemoteConfigs()

@@ -9,6 +9,14 @@ class FaultyFileStore final : public Platform::DiskFileStore {
 public:
     // Is given the step's name and the path.
     std::function<bool(std::string_view, const Path&)> fails = [](std::string_view, const Path&) { return false; };
+    // Is told of every file read, in order.
+    std::function<void(const Path&)> reads = [](const Path&) {};
+
+    Platform::Result<std::string> Read(const Path& path) const override
+    {
+        reads(path);
+        return DiskFileStore::Read(path);
+    }
 
     Platform::Status CreateFolders(const Path& folder) override
     {

@@ -1,0 +1,124 @@
+#include "BaseGame/IaaIap/ADsManager.h"
+#include "Support/GameFixture.h"
+
+#include <regex>
+
+namespace YmoGames::Tests {
+
+namespace {
+
+class ManagerOrderTest : public GameFixture {
+protected:
+    // The record types named by the lines of the log that match, in the order of the lines.
+    std::vector<std::string> Captured(const std::regex& pattern) const
+    {
+        std::vector<std::string> names;
+        std::smatch match;
+        for (const std::string& line : log) {
+            if (std::regex_match(line, match, pattern))
+                names.push_back(match[1]);
+        }
+        return names;
+    }
+
+    // Kept here rather than in a test, since the log outlives the test's own locals.
+    std::vector<std::string> complaints;
+    bool wereFirstTwoApplied = false;
+};
+
+// The records that travel to the cloud, in the order of every load, reset, upload and restore.
+const std::vector<std::string> CloudFeatures = {
+    "Tutorial", "Profile", "Currency",  "Gameplay",  "Challenge", "Shop",       "Skin",      "Quest",
+    "Roulette", "Mailbox", "LevelRace", "AfkReward", "Ranking",   "BattlePass", "EventSpin",
+};
+
+std::vector<std::string> WithEnding(const std::vector<std::string>& features, std::string_view ending)
+{
+    std::vector<std::string> names;
+    for (const std::string& feature : features)
+        names.push_back(feature + std::string(ending));
+    return names;
+}
+
+}
+
+TEST_F(ManagerOrderTest, RecordsAreLoadedAndUploadedInTheirFixedOrder)
+{
+    Start();
+    std::vector<std::string> loaded;
+    files.reads = [&](const auto& path) {
+        const std::string name = path.filename().string();
+        if (name.starts_with("SFGuest_"))
+            loaded.push_back(name.substr(8, name.size() - 8 - 5));
+    };
+    Start();
+    files.reads = [](const auto&) {};
+
+    std::vector<std::string> local = WithEnding({"Device", "Localization", "Cheat"}, "");
+    local.insert(local.end(), CloudFeatures.begin(), CloudFeatures.end());
+    EXPECT_EQ(loaded, WithEnding(local, "DbModel"));
+
+    log.clear();
+    Manager().SaveDataToCloud();
+    Wait(2);
+    EXPECT_EQ(Captured(std::regex("CloudSaveManager: (\\w+)")), WithEnding(CloudFeatures, "CloudModel"));
+    EXPECT_EQ(Captured(std::regex("CloudSaveManager: (\\w+) => Done")), WithEnding(CloudFeatures, "CloudModel"));
+}
+
+// A reset queues the device settings and then the records in their order; the idle reward writes its own at once.
+TEST_F(ManagerOrderTest, AResetWritesTheDeviceSettingsAndThenTheRecordsInOrder)
+{
+    StartAtHome();
+    Wait(1);
+    std::vector<std::string> written;
+    files.fails = [&](std::string_view step, const auto& path) {
+        const std::string name = path.filename().string();
+        if (step == "rename" && name.starts_with("SFGuest_")
+            && std::ranges::find(written, name.substr(8)) == written.end())
+            written.push_back(name.substr(8));
+        return false;
+    };
+    Manager().ResetData({});
+    Wait(2);
+    files = {};
+
+    std::vector<std::string> expected = {"AfkReward", "Device"};
+    std::ranges::copy_if(CloudFeatures, std::back_inserter(expected),
+                         [](const std::string& feature) { return feature != "AfkReward"; });
+    EXPECT_EQ(written, WithEnding(WithEnding(expected, "DbModel"), ".json"));
+}
+
+// Each receiver that complains about a value names it; the two that never complain must have taken theirs before the
+// first one that does.
+TEST_F(ManagerOrderTest, RemoteValuesReachTheElevenReceiversInTheirFixedOrder)
+{
+    SetRemote({{"level_check_new_version", "77"},
+               {"inter_capping", "33"},
+               {"numb_booster_pre_bonus", "-1"},
+               {"heart_max_stack", "0"},
+               {"gold_win_normal", "-1"},
+               {"skin_config", "["},
+               {"quest_config", "["},
+               {"spin_config", "["},
+               {"mailbox_config", "["},
+               {"level_race_config", "["},
+               {"ranking_config", "["}});
+    Log::Redirect([&](Log::Level, std::string_view line) {
+        static const std::regex pattern("the remote value of (\\w+) is .*");
+        std::match_results<std::string_view::const_iterator> match;
+        if (!std::regex_match(line.begin(), line.end(), match, pattern))
+            return;
+        if (complaints.empty())
+            wereFirstTwoApplied = Manager().configModel.levelCheckNewVersion == 77
+                               && ADsManager::Instance()->configModel.interCapping == 33;
+        complaints.push_back(match[1]);
+    });
+    Start();
+
+    EXPECT_TRUE(wereFirstTwoApplied);
+    EXPECT_THAT(complaints,
+                ElementsAre("numb_booster_pre_bonus", "heart_max_stack", "gold_win_normal", "skin_config",
+                            "quest_config", "spin_config", "mailbox_config", "level_race_config", "ranking_config"));
+}
+
+}
