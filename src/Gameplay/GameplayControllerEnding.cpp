@@ -150,7 +150,7 @@ void GameplayController::BookCampaignWin()
                                            {"retry", static_cast<int64_t>(progress.dataModel.retryCount)},
                                            {"revive", Revived(_usedAddedTime)}});
     progress.ResetRetryCount();
-    progress.SavePassLevel(_levelSelected + 1);
+    progress.SaveWonLevel(_levelSelected + 1);
 
     const bool isTimeMode = progress.configModel.winStreakMode == 1;
     const int32_t unlockWinStreak = TutorialManager::Instance()->configModel.levelUnlockWinStreak;

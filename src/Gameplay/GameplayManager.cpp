@@ -51,7 +51,18 @@ void GameplayManager::StartCheckResetDataNewDay()
 
 void GameplayManager::SavePassLevel(int32_t level)
 {
-    dataModel.levelHighest = dataModel.levelSelected = std::clamp(level, 0, LastLevel);
+    SaveLevel(level, level);
+}
+
+void GameplayManager::SaveWonLevel(int32_t level)
+{
+    SaveLevel(level, std::max(level, dataModel.levelHighest));
+}
+
+void GameplayManager::SaveLevel(int32_t selected, int32_t highest)
+{
+    dataModel.levelSelected = std::clamp(selected, 0, LastLevel);
+    dataModel.levelHighest = std::clamp(highest, 0, LastLevel);
     dataModel.retryCount = 0;
     Commit(_callbackChangeLevelData);
 

@@ -24,6 +24,8 @@ public:
 
     // Makes that level, counted from 0, both the next and the highest.
     void SavePassLevel(int32_t level);
+    // Makes that level the next; a replayed level never takes back the furthest one reached.
+    void SaveWonLevel(int32_t level);
     void AddRetryCount() { Increase(dataModel.retryCount, 1); }
     void ResetRetryCount() { Store(dataModel.retryCount, 0); }
     void SetPlayingLevel(bool value) { Store(dataModel.isPlayLevel, value); }
@@ -71,6 +73,7 @@ public:
 
 private:
     void Repair() override;
+    void SaveLevel(int32_t selected, int32_t highest);
     void CheckNewDay();
     void ReportLevel() const;
 };

@@ -21,6 +21,27 @@ TEST_F(ProgressTest, PassingALevelIsReported)
     EXPECT_THAT(Events("af_level_achieved"), ElementsAre(R"({"level":"8","af_quantity":"1"})"));
 }
 
+// A record edited by hand may select a level below the furthest one; winning it moves the selection on only.
+TEST_F(ProgressTest, WinningALevelBelowTheFurthestKeepsTheFurthest)
+{
+    WriteRecord("ShopDbModel", R"({"removeAd":true})");
+    WriteRecord("GameplayDbModel", R"({"levelSelected":11,"levelHighest":30})");
+    Json lessons = Json::Members();
+    for (const char* lesson : {"GraySeat", "BoosterTime", "BoosterJump", "BoosterArea", "BoosterPre", "WinStreak"})
+        lessons.Set(fmt::format("tut{}Status", lesson), Json(true));
+    WriteRecord("TutorialDbModel", lessons.Dump());
+    Start();
+    Wait(1);
+    PlayOfferedLevelAndClaim();
+
+    EXPECT_EQ(Progress().dataModel.levelSelected, 12);
+    EXPECT_EQ(Progress().dataModel.levelHighest, 30);
+    EXPECT_EQ(UserProperty("Level"), "31");
+
+    Progress().SavePassLevel(20);
+    EXPECT_EQ(Progress().dataModel.levelHighest, 20);
+}
+
 TEST_F(ProgressTest, AnAbandonedLevelCostsAHeartAndTheStreakOnce)
 {
     Start();

@@ -79,10 +79,12 @@ void GameFixture::Quit()
 
 int32_t GameFixture::PlayOfferedLevelAndClaim()
 {
-    driver->Tap(IsShown("btnLevelNormal") ? "btnLevelNormal" : "btnLevelHard");
+    const char* const play = IsShown("btnLevelNormal") ? "btnLevelNormal" : "btnLevelHard";
+    driver->Tap(play);
     Wait(0.6);
+    // The level-start popup's own Play button wears the level's difficulty beyond the normal levels.
     if (Popups() == std::vector<std::string>{"PopupLevelStartCtrl"})
-        driver->Tap("btnPlay");
+        driver->Tap(IsShown("btnPlay") ? "btnPlay" : play);
     return FinishLevelAndClaim();
 }
 
