@@ -92,6 +92,21 @@ TEST_F(LevelScreenPlayTest, ALockedBoosterOrOneWhoseCountIsStillOnItsWayIgnoresT
     EXPECT_TRUE(Screen().imgFreezeTimeFront.GetObject().IsActiveSelf());
 }
 
+TEST_F(LevelScreenPlayTest, BoostersGrantedInALevelCanBeUsedThereOnceTheyHaveLanded)
+{
+    PlayWaitingBoard(9);
+    SetBoosterStock(BoosterIndex::Time, 0);
+    Manager().ClaimItem({{ItemType::BoosterTime, 3}}, CurrencyUsePos::coin_ingame);
+    EXPECT_EQ(Level().GetNumbBoosterTemp(BoosterIndex::Time), 3);
+    TapBooster(BoosterIndex::Time);
+    EXPECT_FALSE(Screen().imgFreezeTimeFront.GetObject().IsActiveSelf()) << "still on their way";
+
+    Wait(2);
+    TapBooster(BoosterIndex::Time);
+    EXPECT_TRUE(Screen().imgFreezeTimeFront.GetObject().IsActiveSelf());
+    EXPECT_EQ(Wallet().GetNumbBooster(BoosterIndex::Time), 2);
+}
+
 TEST_F(LevelScreenPlayTest, GivingUpGoesHomeWithTheHeartTakenAndNoFailedPopup)
 {
     PlayWaitingBoard();

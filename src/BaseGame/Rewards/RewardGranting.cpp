@@ -11,6 +11,7 @@
 #include "Features/Skins/SkinManager.h"
 #include "GameUI/DropItemController.h"
 #include "GameUI/PopupController.h"
+#include "Gameplay/GameplayController.h"
 
 namespace YmoGames::Mivora::inline BaseGame {
 
@@ -34,6 +35,8 @@ struct Route {
     Split split = Split::ByUnit;
     // Where it differs from the flights' sound.
     std::optional<AudioId> bagSound;
+    // Told of the whole amount at once, before any icon lands.
+    std::function<void(int64_t amount)> countAtOnce = [](int64_t) {};
 };
 
 std::optional<Route> RouteOf(ItemType type, CurrencyUsePos pos)
@@ -57,11 +60,16 @@ std::optional<Route> RouteOf(ItemType type, CurrencyUsePos pos)
                      AudioId::HeartDrop};
     case BoosterTime:
     case BoosterJump:
-    case BoosterArea:
-        return Route{[=, index = BoosterIndex(placeAfter(BoosterTime))](int64_t amount) {
-                         currency->ChangeNumbBooster(index, Saturate<int32_t>(amount), pos);
-                     },
-                     AudioId::BoosterDrop};
+    case BoosterArea: {
+        const auto index = BoosterIndex(placeAfter(BoosterTime));
+        // A level in progress counts the boosters at once; its buttons wait until the stock has caught up.
+        const auto countInLevel = [index](int64_t amount) {
+            if (GameplayController* level = GameplayController::Instance())
+                level->ChangeBoosterTemp(index, Saturate<int32_t>(amount));
+        };
+        return Route{[=](int64_t amount) { currency->ChangeNumbBooster(index, Saturate<int32_t>(amount), pos); },
+                     AudioId::BoosterDrop, Split::ByUnit, std::nullopt, countInLevel};
+    }
     case BoosterPreX2Ticket:
     case BoosterPreTime:
     case BoosterPreJump:
@@ -141,6 +149,7 @@ void GrantReward(const RewardItemDbModel& item, std::string_view icon, CurrencyU
     const std::optional<Route> route = RouteOf(item.type, pos);
     if (!route || item.value < 1)
         return;
+    route->countAtOnce(item.value);
     if (!showDrop)
         return route->pay(item.value);
 
