@@ -15,7 +15,7 @@ constexpr Named<SkinKind> KindNames[] = {
     {"stage", SkinKind::Stage}, {"chair", SkinKind::Chair}, {"ground", SkinKind::Ground}, {"human", SkinKind::Human}};
 
 // Each of the four build steps is a quarter of the whole.
-std::string BuildPercentage(const SkinItemCfModel& config, const std::vector<int32_t>& progress)
+double BuildPercentage(const SkinItemCfModel& config, const std::vector<int32_t>& progress)
 {
     double percent = 0;
     for (size_t step = 0; step < std::min<size_t>(BuildSteps, config.listBuildPrice.size()); ++step) {
@@ -23,7 +23,7 @@ std::string BuildPercentage(const SkinItemCfModel& config, const std::vector<int
         if (price > 0 && step < progress.size())
             percent += std::min(progress[step], price) * (100.0 / BuildSteps) / price;
     }
-    return fmt::format("{:.1f}%", percent);
+    return percent;
 }
 
 }
@@ -66,7 +66,7 @@ void SkinItemUICtrl::UpdateUIData()
         UpdateStageLock(skins);
     } else {
         _objLock.SetActive(false);
-        _stageStatus.SetActive(false);
+        _stageStatus.GetObject().SetActive(false);
         _btnUnlock.SetActive(!isOwned);
         if (!isOwned && _config.unlockType == SkinUnlockType::WatchADs && _kind == SkinKind::Chair)
             _txtUnlockValue.SetText(LocalizationManager::Instance()->GetTextByLanguage(TextKey::HC_UnlockButton));
@@ -84,11 +84,14 @@ void SkinItemUICtrl::UpdateStageLock(const SkinManager& skins)
 {
     const bool isOwned = skins.IsOwned(SkinKind::Stage, _config.index);
     _objLock.SetActive(!isOwned);
-    _stageStatus.SetActive(!isOwned);
+    _stageStatus.GetObject().SetActive(!isOwned);
     if (isOwned)
         return;
-    _txtBuildProgress.SetText(skins.dataModel.cinemaBuildIndex == _config.index
-                                  ? BuildPercentage(_config, skins.dataModel.cinemaBuildProgress)
+    const bool isBuilding = skins.dataModel.cinemaBuildIndex == _config.index;
+    const double percent = isBuilding ? BuildPercentage(_config, skins.dataModel.cinemaBuildProgress) : 0;
+    _stageStatus.SetValue(static_cast<float>(percent));
+    _txtBuildProgress.SetText(isBuilding
+                                  ? fmt::format("{:.1f}%", percent)
                                   : LocalizationManager::Instance()->GetTextByLanguage(TextKey::HC_LockedButton));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/UI/Image.h"
+#include "Engine/UI/Slider.h"
 #include "Engine/UI/Text.h"
 #include "Features/Skins/SkinManager.h"
 
@@ -41,7 +42,7 @@ private:
     Text& _txtUnlockValue = Bind<Text>("txtUnlockValue");
     Object& _btnEquip = Bind("btnEquip");
     Object& _objEquipped = Bind("objEquipped");
-    Object& _stageStatus = Bind("stageStatus");
+    Slider& _stageStatus = Bind<Slider>("stageStatus");
     Object& _tagNew = Bind("tagNew");
 };
 
