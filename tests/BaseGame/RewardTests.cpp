@@ -1,5 +1,6 @@
 #include "BaseGame/Rewards/RewardScreen.h"
 #include "Drive/Survey.h"
+#include "Features/Skins/SkinManager.h"
 #include "GameUI/DropItemController.h"
 #include "Support/GameFixture.h"
 
@@ -78,6 +79,27 @@ TEST_F(RewardTest, InALevelBoostersFlyToTheirButtonsInBoundedNumbers)
     EXPECT_EQ(Wallet().GetNumbBooster(BoosterIndex::Jump), 2 + 1'000'003);
     EXPECT_EQ(Arrivals(ItemType::Gold, 100, [] { return Wallet().dataModel.gold; }).size(), 10u)
         << "to the hidden map tab's counter";
+}
+
+// At home a skin flies to the skin tab and is unlocked where it lands; over a level it drops into the bag at once.
+TEST_F(RewardTest, ASkinFliesToTheSkinTabOrDropsIntoTheBag)
+{
+    const auto owned = [](int32_t index) { return SkinManager::Instance()->IsOwned(SkinKind::Chair, index); };
+    ASSERT_FALSE(owned(1) || owned(2));
+    Wait(1);
+    Claim(ItemType::SkinChair, 1);
+    Wait(0.7);
+    EXPECT_TRUE(IsShown("dropItem"));
+    EXPECT_FALSE(IsShown("dstPosBag"));
+    EXPECT_FALSE(owned(1));
+    Wait(1);
+    EXPECT_TRUE(owned(1));
+
+    Build("<Widget rewardScreen='Level'/>");
+    Claim(ItemType::SkinChair, 2);
+    EXPECT_TRUE(owned(2));
+    Wait(0.5);
+    EXPECT_TRUE(IsShown("dstPosBag"));
 }
 
 TEST_F(RewardTest, NothingIsGrantedOrFlownForNonsense)

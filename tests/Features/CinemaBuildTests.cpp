@@ -1,6 +1,7 @@
 #include "BaseGame/IaaIap/ADsManager.h"
 #include "Features/Skins/PopupCinemaBuildCtrl.h"
 #include "Features/Skins/SkinManager.h"
+#include "GameUI/DropItemController.h"
 #include "GameUI/GameUIController.h"
 #include "GameUI/HomeUI/GameUITabMapCtrl.h"
 #include "Support/GameFixture.h"
@@ -166,6 +167,7 @@ TEST_F(CinemaBuildTest, AShownViewFollowsItsCinemaWhenARewardGrantsIt)
     EXPECT_EQ(fills(), (std::vector<float>{Material::Unfilled, -99, -99, -99})) << "only the outline of its first part";
     EXPECT_TRUE(hasSite());
     Manager().ClaimItem({{ItemType::SkinStage, 2}}, CurrencyUsePos::mail_box, true);
+    DropItemController::Instance()->PayAll();
     EXPECT_EQ(fills(), std::vector<float>(4, Material::Filled));
     EXPECT_FALSE(hasSite()) << "a whole cinema stands clear of its building site";
 }

@@ -5,6 +5,7 @@
 #include "Engine/UI/Image.h"
 #include "Features/Skins/SkinManager.h"
 #include "GameUI/Common/RewardItemUICtrl.h"
+#include "GameUI/DropItemController.h"
 #include "Support/GameFixture.h"
 
 namespace YmoGames::Tests {
@@ -121,6 +122,7 @@ TEST_F(SkinTest, AStageGrantedWhileItIsBuiltMovesTheBuildOnAndKeepsNoTickets)
 {
     Skins().BuildSkinCinema(1, 15);
     Manager().ClaimItem({{ItemType::SkinStage, 1}}, CurrencyUsePos::mail_box, true);
+    DropItemController::Instance()->PayAll();
     EXPECT_TRUE(Record().listSkinCinemaStatus[1]);
     EXPECT_EQ(Record().cinemaBuildIndex, 3);
     EXPECT_THAT(Record().cinemaBuildProgress, ElementsAre(0, 0, 0, 0));
@@ -137,6 +139,7 @@ TEST_F(SkinTest, BuyingASkinClearsTheBadgeThatARewardLitAndAnOwnedSkinIsNotSoldA
     Skins().configModel.listSkinChairConfig.push_back(SkinOf(3, Gold, {}, false, 31));
     Skins().RepairData();
     Manager().ClaimItem({{ItemType::SkinChair, 3}}, CurrencyUsePos::mail_box, true);
+    DropItemController::Instance()->PayAll();
     EXPECT_TRUE(Record().notifyNewSkinChair);
     EXPECT_FALSE(Skins().UnlockSkinChairByGold(3)) << "a skin granted as a reward is owned";
     EXPECT_EQ(Wallet().dataModel.ticket, 80);
@@ -152,6 +155,7 @@ TEST_F(SkinTest, BuyingASkinClearsTheBadgeThatARewardLitAndAnOwnedSkinIsNotSoldA
                                                      R"({"index":"2","type":"chair","level":"1"})"));
 
     Manager().ClaimItem({{ItemType::SkinChair, 1}}, CurrencyUsePos::mail_box, true);
+    DropItemController::Instance()->PayAll();
     EXPECT_TRUE(Record().notifyNewSkinChair);
     EXPECT_EQ(Events("skin_unlocked").size(), 3u);
 }
@@ -171,6 +175,7 @@ TEST_F(SkinTest, SkinsThatTheConfigurationLacksAreNeitherGrantedBoughtNorWorn)
 {
     const Json before = WriteJson(Record());
     Manager().ClaimItem({{ItemType::SkinHuman, 2}, {ItemType::SkinGround, -1}}, CurrencyUsePos::mail_box, true);
+    DropItemController::Instance()->PayAll();
     Skins().UnlockSkinChairByGold(3);
     Skins().EquipSkinHuman(2);
     Skins().EquipSkinCinema(-1);

@@ -1,5 +1,6 @@
 #include "BaseGame/IaaIap/ADsManager.h"
 #include "Features/Skins/SkinManager.h"
+#include "GameUI/DropItemController.h"
 #include "GameUI/HomeUI/GameUITabMapCtrl.h"
 #include "GameUI/HomeUI/GameUITabSkinCtrl.h"
 #include "Gameplay/GameplayController.h"
@@ -93,6 +94,7 @@ TEST_F(SkinJourney, BuyingAndWearingASkinOfEachKindDressesTheNextLevelAndSurvive
 
     // A cinema is won, not bought; once it is the player's it is worn like the rest.
     Manager().ClaimItem({{ItemType::SkinStage, 3}}, CurrencyUsePos::mail_box, true);
+    DropItemController::Instance()->PayAll();
     Tap("btnStage");
     Tap("skinstage3");
     EXPECT_EQ(Skins().Selected(SkinKind::Stage), 3);
@@ -143,6 +145,7 @@ TEST_F(SkinJourney, HoldingTheButtonBuildsTheFirstCinemaToTheLastTicketAndTheNex
 TEST_F(SkinJourney, TheCollectionPutsOutTheBadgeOfTheKindLookedAtAndKeepsTheOthers)
 {
     Manager().ClaimItem({{ItemType::SkinChair, 2}}, CurrencyUsePos::mail_box, true);
+    DropItemController::Instance()->PayAll();
     EXPECT_TRUE(Skins().dataModel.notifyNewSkinCinema && Skins().dataModel.notifyNewSkinChair);
     EXPECT_TRUE(IsShown("notifySkin"));
     Tap("btnTabSkin");

@@ -92,18 +92,42 @@ std::optional<Route> RouteOf(ItemType type, CurrencyUsePos pos)
     }
 }
 
-// A skin's value is its index, so 0 is a skin too. Nothing flies: a skin has no counter.
-bool GrantSkin(const RewardItemDbModel& item)
+std::optional<SkinKind> SkinKindOf(ItemType type)
+{
+    if (type < ItemType::SkinStage || type > ItemType::SkinHuman)
+        return std::nullopt;
+    return SkinKind(IndexOf(type) - IndexOf(ItemType::SkinStage));
+}
+
+void UnlockSkin(SkinKind kind, int32_t index)
 {
     SkinManager& skins = *SkinManager::Instance();
-    const auto index = Saturate<int32_t>(item.value);
-    switch (item.type) {
-    case ItemType::SkinStage: skins.UnlockSkinCinema(index, true); return true;
-    case ItemType::SkinChair: skins.UnlockSkinChair(index, true); return true;
-    case ItemType::SkinGround: skins.UnlockSkinGround(index, true); return true;
-    case ItemType::SkinHuman: skins.UnlockSkinHuman(index, true); return true;
-    default: return false;
+    switch (kind) {
+    case SkinKind::Stage: return skins.UnlockSkinCinema(index, true);
+    case SkinKind::Chair: return skins.UnlockSkinChair(index, true);
+    case SkinKind::Ground: return skins.UnlockSkinGround(index, true);
+    case SkinKind::Human: return skins.UnlockSkinHuman(index, true);
     }
+}
+
+// A skin's value is its index, so 0 is a skin too; one that does not exist is not granted and nothing flies. Every
+// skin flies as a cinema to the skin tab and is unlocked when it lands there; where the tab cannot be seen, it drops
+// into the bag and is unlocked at once.
+void GrantSkin(const RewardItemDbModel& item, SkinKind kind, bool showDrop)
+{
+    const int64_t index = item.value;
+    if (index < 0 || index >= std::ssize(SkinManager::Instance()->Skins(kind)))
+        return;
+    const Action unlock = [kind, index = static_cast<int32_t>(index)] { UnlockSkin(kind, index); };
+    const RewardItemCfModel* look = GameManager::Instance()->configModel.GetRewardItemConfig(ItemType::SkinStage);
+    if (!showDrop || !look)
+        return unlock();
+
+    DropItemController& drops = *DropItemController::Instance();
+    if (const auto target = FindRewardTarget(drops.GetObject().GetScene().Root(), item.type))
+        return drops.DropItem(look->icon, drops.dropArea.WorldPosition(), *target, AudioId::BoosterDrop, 0, unlock);
+    drops.DropItemToBag(look->icon, AudioId::BoosterDrop, 1);
+    unlock();
 }
 
 // The last icon carries whatever the others leave, so the shares always add up.
@@ -143,8 +167,8 @@ void GrantReward(const RewardItemDbModel& item, std::string_view icon, CurrencyU
         return;
     }
 
-    if (GrantSkin(item))
-        return;
+    if (const std::optional<SkinKind> kind = SkinKindOf(item.type))
+        return GrantSkin(item, *kind, showDrop);
 
     const std::optional<Route> route = RouteOf(item.type, pos);
     if (!route || item.value < 1)

@@ -37,6 +37,10 @@ std::vector<Choice> ChoicesFor(ItemType type)
     case ItemType::BoosterTime: return {{ShopGoldPopup, ""}, {Level, "iconBoosterTimePos"}};
     case ItemType::BoosterJump: return {{ShopGoldPopup, ""}, {Level, "iconBoosterJumpPos"}};
     case ItemType::BoosterArea: return {{ShopGoldPopup, ""}, {Level, "iconBoosterAreaPos"}};
+    case ItemType::SkinStage:
+    case ItemType::SkinChair:
+    case ItemType::SkinGround:
+    case ItemType::SkinHuman: return {{Level, ""}, {BattlePassPopup, ""}, {EventSpinPopup, ""}, {Home, "btnTabSkin"}};
     case ItemType::EventSpinSpinTicket: return {{EventSpinPopup, "iconSpinTicket"}};
     case ItemType::EventSpinRewardPoint: return {{EventSpinPopup, "iconRewardPoint", std::nullopt, true}};
     default: return {};
