@@ -16,6 +16,8 @@ namespace YmoGames::Mivora::inline GameUI {
 namespace {
 
 constexpr float CinemaSlideTime = 0.5f;
+// Less than this, in world units, is not worth drawing the still scenery again for.
+constexpr float MinCameraShift = 0.002f;
 
 bool IsBuildUnlocked()
 {
@@ -78,6 +80,7 @@ void GameUITabMapCtrl::ShowCinemaView(int32_t index)
         Object& studio = GetRuntime().factory.Instantiate("CinemaBuildStudio", GetRuntime().scene.Root());
         _cinemaStudio = studio;
         _cinemaBuildArea = studio.Find("cinemaBuildArea");
+        _cinemaCamera = studio.Find("cameraBuildCinema")->Get<Camera>();
     }
     Object& view = GetRuntime().factory.Instantiate(views[static_cast<size_t>(index)], *_cinemaBuildArea);
     auto& ctrl = view.Add<CinemaItemBuildCtrl>();
@@ -108,6 +111,32 @@ void GameUITabMapCtrl::SetActiveCinemaBuild(bool shown)
     if (!_backgroundBrush)
         _backgroundBrush = background->brush;
     background->brush = showsModel ? Brush(Color::Clear()) : *_backgroundBrush;
+}
+
+void GameUITabMapCtrl::OnUpdate(float /*deltaTime*/)
+{
+    FollowCinemaAnchor();
+}
+
+// The model's camera is moved so that it sees the foot of the model at its anchor in the cinema's window, whatever
+// the window's shape, and while the window slides from one cinema to the next.
+void GameUITabMapCtrl::FollowCinemaAnchor()
+{
+    const Object* studio = _cinemaStudio.Get();
+    const Object* area = _cinemaBuildArea.Get();
+    Camera* camera = _cinemaCamera.Get();
+    if (!studio || !area || !camera || !studio->IsActive())
+        return;
+    const Canvas& canvas = GetRuntime().canvas;
+    const Vec2 target = canvas.ToPixels(_cinemaModelAnchor.CanvasBounds().Center());
+    const Vec2 shift =
+        (target - camera->WorldToScreenPoint(area->WorldPosition())) / camera->PixelsPerUnit(canvas.Pixels());
+    if (glm::length(shift) < MinCameraShift)
+        return;
+    // Screen pixels run down, the camera's up runs up: the picture moves against the camera.
+    Object& eye = camera->GetObject();
+    const Mat4 toWorld = eye.WorldMatrix();
+    eye.position += glm::normalize(Vec3(toWorld[1])) * shift.y - glm::normalize(Vec3(toWorld[0])) * shift.x;
 }
 
 CinemaItemBuildCtrl* GameUITabMapCtrl::SetNextCinemaBuild()

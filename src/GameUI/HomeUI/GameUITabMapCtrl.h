@@ -3,6 +3,7 @@
 #include "BaseGame/Common/PopupStatusCtrl.h"
 #include "BaseGame/Common/Singleton.h"
 #include "BaseGame/Localization/LocalizationTextItemUICtrl.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Slider.h"
 #include "Features/Skins/CinemaItemBuildCtrl.h"
@@ -37,6 +38,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnUpdate(float deltaTime) override;
 
     void InitUITopBar();
     void InitUIFeature();
@@ -73,6 +75,7 @@ private:
     void SlideCinema(int32_t index, float towards);
     void ShowCinemaView(int32_t index);
     void SetActiveCinemaBuild(bool shown);
+    void FollowCinemaAnchor();
     void OnActiveChanged(bool active) override;
     void UpdateCinemaName();
 
@@ -111,6 +114,8 @@ private:
 
     Text& _txtCinemaName = Bind<Text>("txtCinemaName");
     Button& _cinemaIcon = Bind<Button>("cinemaIcon");
+    // Where the foot of the cinema's model is seen, within the cinema's window.
+    Widget& _cinemaModelAnchor = Bind<Widget>("cinemaModelAnchor");
     Object& _btnPrevCinema = Bind("btnPrevCinema");
     Object& _btnNextCinema = Bind("btnNextCinema");
     Object& _cinemaPicture = Bind("cinemaPicture");
@@ -120,6 +125,7 @@ private:
     // The camera and the stand of the cinema models, in the world beneath the screens.
     Handle<Object> _cinemaStudio;
     Handle<Object> _cinemaBuildArea;
+    Handle<Camera> _cinemaCamera;
     std::optional<Brush> _backgroundBrush;
     // The shown cinema's place in the list of cinemas to build, and its view where it has one.
     int32_t _curCinemaBuildIndex = -1;
