@@ -1,4 +1,12 @@
 #include "BaseGame/IaaIap/ADsManager.h"
+#include "Features/AfkReward/AfkRewardManager.h"
+#include "Features/BattlePass/BattlePassManager.h"
+#include "Features/Challenge/ChallengeManager.h"
+#include "Features/EventSpin/EventSpinManager.h"
+#include "Features/LevelRace/LevelRaceManager.h"
+#include "Features/Quest/QuestManager.h"
+#include "Features/Ranking/RankingManager.h"
+#include "Features/Shop/ShopManager.h"
 #include "Support/GameFixture.h"
 
 #include <regex>
@@ -86,6 +94,42 @@ TEST_F(ManagerOrderTest, AResetWritesTheDeviceSettingsAndThenTheRecordsInOrder)
     std::ranges::copy_if(CloudFeatures, std::back_inserter(expected),
                          [](const std::string& feature) { return feature != "AfkReward"; });
     EXPECT_EQ(written, WithEnding(WithEnding(expected, "DbModel"), ".json"));
+}
+
+// Every loop tells its listeners as soon as it starts, but the roulette's, which speaks only on a new day; the
+// challenge's level listener reports at once.
+TEST_F(ManagerOrderTest, TheLoopsStartInTheirFixedOrderOnceTheRecordsAreSettled)
+{
+    Start();
+    Launch();
+    while (Manager().initProgress < GameManager::RecordsLoaded)
+        driver->Step();
+
+    const Tracked listener;
+    std::vector<std::string> heard;
+    const auto hear = [&](std::string name) {
+        return [&heard, name] {
+            if (std::ranges::find(heard, name) == heard.end())
+                heard.push_back(name);
+        };
+    };
+    Wallet().AddCallbackChangeHeart(listener, hear("Currency"));
+    Progress().AddCallbackCappingTime(listener, hear("Gameplay"));
+    ChallengeManager::Instance()->AddCallbackChangeLevelData(listener, hear("Challenge"));
+    ShopManager::Instance()->AddCallbackTimerPack(listener, hear("Shop"));
+    QuestManager::Instance()->AddCallbackTime(listener, hear("Quest"));
+    LevelRaceManager::Instance()->AddCallbackUpdateTime(listener, hear("LevelRace"));
+    AfkRewardManager::Instance()->AddCallbackTime(listener, hear("AfkReward"));
+    RankingManager::Instance()->AddCallbackTimer(listener, hear("Ranking"));
+    BattlePassManager::Instance()->AddCallbackTime(listener, hear("BattlePass"));
+    EventSpinManager::Instance()->AddCallbackTime(listener, hear("EventSpin"));
+    heard.clear();
+
+    while (!Manager().HasStarted())
+        driver->Step();
+    driver->Step();
+    EXPECT_THAT(heard, ElementsAre("Currency", "Gameplay", "Challenge", "Shop", "Quest", "LevelRace", "AfkReward",
+                                   "Ranking", "BattlePass", "EventSpin"));
 }
 
 // Each receiver that complains about a value names it; the two that never complain must have taken theirs before the
