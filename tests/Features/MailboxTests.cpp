@@ -138,6 +138,7 @@ TEST_F(MailboxTest, MailsAreOpenedAndClaimedByPointerAndTheBadgeGoesOut)
     EXPECT_EQ(TextOf("txtMailTitle"), "Version 1.2 is here!");
     EXPECT_EQ(Marks("iconNewMail"), 2);
     EXPECT_EQ(Marks("iconReadMail"), 1);
+    EXPECT_TRUE(IsShown("imgMailboxFull"));
 
     TapAndSettle("btnMail2");
     EXPECT_THAT(Popups(), ElementsAre("PopupMailboxDetailCtrl"));
@@ -153,6 +154,7 @@ TEST_F(MailboxTest, MailsAreOpenedAndClaimedByPointerAndTheBadgeGoesOut)
     driver->Tap("btnClaim");
     Wait(0.1);
     EXPECT_FALSE(IsShown("btnClaim"));
+    EXPECT_TRUE(IsShown("objClaimed"));
     Wait(3);
     EXPECT_EQ(Wallet().dataModel.gold, gold + 300);
     EXPECT_EQ(Wallet().dataModel.ticket, tickets + 5);
@@ -160,6 +162,8 @@ TEST_F(MailboxTest, MailsAreOpenedAndClaimedByPointerAndTheBadgeGoesOut)
 
     TapAndSettle("btnClose");
     EXPECT_EQ(Marks("iconNewMail"), 0);
+    EXPECT_FALSE(IsShown("imgMailboxFull"));
+    EXPECT_TRUE(IsShown("imgMailboxEmpty"));
     TapAndSettle("btnClose");
     EXPECT_THAT(Popups(), IsEmpty());
     EXPECT_FALSE(IsShown("iconMailbox"));

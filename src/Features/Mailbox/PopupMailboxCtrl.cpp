@@ -37,9 +37,10 @@ void PopupMailboxCtrl::UpdateUIData()
     for (size_t row = 0; row < listed.size(); ++row)
         _listMailUI[row].SetData(listed[row], *this);
     _objEmpty.SetActive(listed.empty());
-    // The box's flag stays up while there is something in it to read.
-    _iconMailbox.SetActive(!listed.empty());
-    _iconMailboxEmpty.SetActive(listed.empty());
+    // The box's flag stays up while a mail in it is still to be opened; unclaimed mails come first.
+    const bool hasNew = !listed.empty() && !mailbox.IsClaimed(*listed.front());
+    _imgMailboxFull.SetActive(hasNew);
+    _imgMailboxEmpty.SetActive(!hasNew);
 }
 
 }

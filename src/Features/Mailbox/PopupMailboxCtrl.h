@@ -22,8 +22,8 @@ private:
 
     CellList<MailboxItemUICtrl> _listMailUI{Bind<MailboxItemUICtrl>("mail")};
     Object& _objEmpty = Bind("objEmpty");
-    Object& _iconMailbox = Bind("iconMailbox");
-    Object& _iconMailboxEmpty = Bind("iconMailboxEmpty");
+    Object& _imgMailboxFull = Bind("imgMailboxFull");
+    Object& _imgMailboxEmpty = Bind("imgMailboxEmpty");
     bool _openFromStart = false;
 };
 

@@ -45,8 +45,9 @@ void PopupMailboxDetailCtrl::ClosePopup()
 
 void PopupMailboxDetailCtrl::UpdateUIData()
 {
-    const bool mayClaim = _configModel.HasReward() && !MailboxManager::Instance()->IsClaimed(_configModel);
-    _rewardLayout.SetActive(mayClaim);
+    const bool isClaimed = MailboxManager::Instance()->IsClaimed(_configModel);
+    _rewardLayout.SetActive(_configModel.HasReward() && !isClaimed);
+    _objClaimed.SetActive(_configModel.HasReward() && isClaimed);
 }
 
 }

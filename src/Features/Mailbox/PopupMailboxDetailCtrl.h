@@ -23,6 +23,7 @@ private:
     LocalizationTextItemUICtrl& _txtTitle = Bind<LocalizationTextItemUICtrl>("txtMailTitle");
     Text& _txtTime = Bind<Text>("txtMailTime");
     Object& _rewardLayout = Bind("rewardLayout");
+    Object& _objClaimed = Bind("objClaimed");
     CellList<RewardItemUICtrl> _listRwItemUI{Bind<RewardItemUICtrl>("rwItem")};
     MailboxItemCfModel _configModel;
     bool _openFromStart = false;
