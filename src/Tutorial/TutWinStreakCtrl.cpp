@@ -16,6 +16,11 @@ Text& TutWinStreakCtrl::TierText(std::string_view part, size_t tier) const
     return Bind<Text>(fmt::format("{}{}", part, tier));
 }
 
+LocalizationTextItemUICtrl& TutWinStreakCtrl::TierLabel(size_t tier) const
+{
+    return Bind<LocalizationTextItemUICtrl>(fmt::format("txtLevel{}", tier));
+}
+
 // Every tier reached is framed; the tick marks the tier that the next level plays at.
 void TutWinStreakCtrl::Open()
 {
@@ -27,7 +32,7 @@ void TutWinStreakCtrl::Open()
     for (size_t tier = 0; tier < TierCount; ++tier) {
         listFrameWinStreakActive[tier]->SetActive(point >= levels[tier]);
         listTxtWinStreakValue[tier]->SetText(fmt::format("+{0}s", values[tier]));
-        listTxtWinStreakLevel[tier]->SetText(fmt::format("Win {0}", levels[tier]));
+        listTxtWinStreakLevel[tier]->UpdateTextLanguage({std::to_string(levels[tier])});
     }
     const bool top = point >= levels[2];
     const bool middle = !top && point == levels[1];

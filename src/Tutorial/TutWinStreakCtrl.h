@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BaseGame/Localization/LocalizationTextItemUICtrl.h"
 #include "Engine/UI/Text.h"
 #include "Tutorial/TutorialPopup.h"
 
@@ -23,12 +24,14 @@ public:
                                                             &Tier("tickRunning", 2)};
     std::array<Text*, TierCount> listTxtWinStreakValue{&TierText("txtValue", 0), &TierText("txtValue", 1),
                                                        &TierText("txtValue", 2)};
-    std::array<Text*, TierCount> listTxtWinStreakLevel{&TierText("txtLevel", 0), &TierText("txtLevel", 1),
-                                                       &TierText("txtLevel", 2)};
+    // "Win {0}" in the player's language.
+    std::array<LocalizationTextItemUICtrl*, TierCount> listTxtWinStreakLevel{&TierLabel(0), &TierLabel(1),
+                                                                             &TierLabel(2)};
 
 private:
     Object& Tier(std::string_view part, size_t tier) const;
     Text& TierText(std::string_view part, size_t tier) const;
+    LocalizationTextItemUICtrl& TierLabel(size_t tier) const;
 };
 
 }

@@ -388,6 +388,7 @@ NAMED_ENUM(LocalizationTextLanguageIndex,
     HP_LevelRace_HeartBonus,
     HP_LevelRace_RunningDescription,
     HP_LevelRace_TopPrize,
+    HP_LevelRace_PlaceLabel,
 );
 // clang-format on
 
