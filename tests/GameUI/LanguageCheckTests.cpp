@@ -5,6 +5,7 @@
 #include "GameUI/GameUIGameplayCtrl.h"
 #include "GameUI/PopupController.h"
 #include "Support/GameFixture.h"
+#include "Tutorial/TutorialController.h"
 
 #include <chrono>
 #include <set>
@@ -44,13 +45,24 @@ protected:
                 folder.Write("services/offline", "");
             open();
             Wait(0.6);
-            EXPECT_THAT(Popups(), Contains(name)) << _language;
+            EXPECT_THAT(Shown(), Contains(name)) << _language;
             Check(name);
             if (isOffline)
                 std::filesystem::remove(folder.Path() / "services/offline");
             PopupController::Instance()->CloseAll();
+            for (Object* lesson : TutorialController::Instance()->tutorialArea.LivingChildren())
+                lesson->Destroy();
             Wait(0.6);
         }
+    }
+
+    // The popups, and the lessons that stand over them.
+    std::vector<std::string> Shown()
+    {
+        std::vector<std::string> shown = Popups();
+        for (const Object* lesson : TutorialController::Instance()->tutorialArea.LivingChildren())
+            shown.push_back(lesson->name);
+        return shown;
     }
 
     // By the Play button, as a player comes to it.

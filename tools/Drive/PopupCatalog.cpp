@@ -55,6 +55,9 @@
 #include "Gameplay/Popup/PopupPauseGameCtrl.h"
 #include "Gameplay/Popup/PopupTimeOutCtrl.h"
 #include "Gameplay/Popup/PopupWinStreakInfoCtrl.h"
+#include "Tutorial/TutBoosterPreCtrl.h"
+#include "Tutorial/TutFeatureUnlockCtrl.h"
+#include "Tutorial/TutorialController.h"
 
 namespace YmoGames::Mivora::Drive {
 
@@ -118,6 +121,17 @@ void OpenLevelRaceEnd()
     OpenPopup<PopupLevelRaceEndCtrl>(LevelRaceManager::Instance()->UpdateStandings().userRank);
 }
 
+// A lesson's overlay as its tutorial opens it, for the lessons that no moment of play asks for.
+template<typename T>
+Entry Lesson()
+{
+    return {ClassName<T>(), [] {
+                TutorialController& tutorials = *TutorialController::Instance();
+                Object& made = tutorials.GetRuntime().factory.Instantiate(ClassName<T>(), tutorials.tutorialArea);
+                made.Get<TutorialOverlay>()->Open();
+            }};
+}
+
 void OpenRewardInfo()
 {
     PopupController& popups = *PopupController::Instance();
@@ -179,6 +193,10 @@ const std::map<std::string, std::function<void()>, std::less<>>& PopupCatalog()
         {ClassName<PopupUnlockSkinBuyGoldCtrl>(), OpenSkinPopup<PopupUnlockSkinBuyGoldCtrl>},
         {ClassName<PopupNewSkinCtrl>(), OpenSkinPopup<PopupNewSkinCtrl>},
         {ClassName<PopupPreviewSkinCtrl>(), OpenSkinPopup<PopupPreviewSkinCtrl>},
+        Lesson<TutBoosterPreCtrl>(),
+        Lesson<TutEventSpinCtrl>(),
+        Lesson<TutDailyQuestCtrl>(),
+        Lesson<TutRouletteSpinCtrl>(),
     };
     return Catalog;
 }
