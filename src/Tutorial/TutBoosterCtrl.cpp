@@ -16,6 +16,8 @@ constexpr float PopOutTime = 0.05f;
 constexpr float ShrinkTime = 0.2f;
 constexpr float PopOutScale = 1.1f;
 constexpr float ShrunkScale = 0.1f;
+// Room between the sentence and the ring round the button.
+constexpr float NoteGap = 70;
 
 }
 
@@ -52,8 +54,11 @@ void TutBoosterCtrl::Open()
 void TutBoosterCtrl::OnUpdate(float deltaTime)
 {
     // The level screen's buttons move when the window does, or when a banner comes and goes.
-    if (const Object* real = RealButton())
+    if (const Object* real = RealButton()) {
         PlaceOver(btnBooster, *real);
+        if (const Widget* widget = real->Get<Widget>())
+            PlaceAbove(noteBooster, *widget, NoteGap);
+    }
     TutorialPopup::OnUpdate(deltaTime);
 }
 

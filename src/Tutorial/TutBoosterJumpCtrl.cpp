@@ -12,6 +12,8 @@ namespace YmoGames::Mivora::inline Tutorial {
 namespace {
 
 constexpr float FadeTime = 0.25f;
+// The ring round the taught seat, in cells of the board.
+constexpr float SeatRingCells = 1.6f;
 
 const SeatObjectCtrl* TaughtSeat()
 {
@@ -81,7 +83,17 @@ void TutBoosterJumpCtrl::ShowSeatStep()
     if (Widget* backdrop = popupCtrl.bgAlpha)
         FadeTo(*backdrop, 0, FadeTime).OnComplete([backdrop] { backdrop->GetObject().SetActive(false); });
     handTutChoiceSeat.SetActive(true);
-    handTutChoiceSeat.SetWorldPosition(CanvasPointOf(GameplayController::Instance()->GetSeatForTutJump()));
+    noteSeat.SetActive(true);
+    const Vec3 seat = GameplayController::Instance()->GetSeatForTutJump();
+    handTutChoiceSeat.SetWorldPosition(CanvasPointOf(seat));
+    // A cell of the board is one unit of its world; the ring takes its size from how large a cell is seen.
+    const float cell = glm::distance(CanvasPointOf(seat), CanvasPointOf(seat + Vec3(1, 0, 0)));
+    LightOnWorld(
+        [] {
+            const GameplayController* level = GameplayController::Instance();
+            return level ? level->GetSeatForTutJump() : Vec3(0);
+        },
+        SeatRingCells * cell);
 }
 
 // A jump taken back with the level's own button brings the lit button back.
@@ -89,8 +101,11 @@ void TutBoosterJumpCtrl::ShowButtonStep()
 {
     _pointsAtSeat = false;
     handTutChoiceSeat.SetActive(false);
+    noteSeat.SetActive(false);
     btnBooster.SetActive(true);
     noteBooster.SetActive(true);
+    if (const Object* real = RealButton())
+        LightOn(*real->Get<Widget>());
     if (Widget* backdrop = popupCtrl.bgAlpha) {
         KillTweens(backdrop->GetObject());
         backdrop->GetObject().SetActive(true);

@@ -23,6 +23,8 @@ public:
     static bool TaughtSeatIsFree();
 
     Object& handTutChoiceSeat = Bind("handTutChoiceSeat");
+    // The sentence of the seat step.
+    Object& noteSeat = Bind("noteSeat");
 
 private:
     void OnUpdate(float deltaTime) override;

@@ -15,6 +15,7 @@ constexpr float ShowTime = 0.5f;
 constexpr float SoundTime = 1;
 constexpr float FlyTime = 1;
 constexpr float FadeTime = 0.25f;
+constexpr float NoteGap = 40;
 
 const PopupCinemaBuildCtrl* BuildPopup()
 {
@@ -73,8 +74,12 @@ void TutBuildSkinCtrl::OnUpdate(float deltaTime)
         cinemaIcon.Get<Widget>()->SetSize(cinema->Get<Widget>()->CanvasBounds().Size());
     }
     if (const PopupCinemaBuildCtrl* popup = BuildPopup()) {
-        if (const Object* build = popup->GetObject().Find("btnBuild"))
+        if (const Object* build = popup->GetObject().Find("btnBuild")) {
             PlaceOver(btnBuildSkin, *build);
+            // Above the popup's panel, clear of its words and its tickets.
+            if (const Widget* panel = build->Parent()->Get<Widget>())
+                PlaceAbove(noteBuild, *panel, NoteGap);
+        }
     }
     TutorialPopup::OnUpdate(deltaTime);
 }

@@ -25,6 +25,8 @@ public:
     Widget& step3 = Bind<Widget>("step3");
     Object& btnBuildSkin = Bind("btnBuildSkin");
     Text& txtNumbTicket = Bind<Text>("txtNumbTicket");
+    // The sentence of the last step.
+    Object& noteBuild = Bind("noteBuild");
 
 private:
     void OnUpdate(float deltaTime) override;

@@ -16,6 +16,7 @@ constexpr float FadeTime = 0.25f;
 constexpr float ShowTime = 0.5f;
 constexpr float SoundTime = 1;
 constexpr float FlyTime = 0.5f;
+constexpr float NoteGap = 110;
 
 FeatureButtonUICtrl* RaceButton()
 {
@@ -48,8 +49,12 @@ void TutLevelRaceCtrl::OnUpdate(float deltaTime)
 {
     if (const FeatureButtonUICtrl* race = RaceButton(); race && !_openedRace)
         PlaceOver(iconLevelRace, race->GetObject());
-    if (const Object* start = StartButton())
+    if (const Object* start = StartButton()) {
         PlaceOver(btnStartRace, *start);
+        // Below the button and its hand, where the popup has nothing left to say.
+        if (const Widget* widget = start->Get<Widget>())
+            PlaceBelow(noteStart, *widget, NoteGap);
+    }
     TutorialPopup::OnUpdate(deltaTime);
 }
 

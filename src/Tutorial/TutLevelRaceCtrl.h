@@ -23,6 +23,8 @@ public:
     Object& btnStartRace = Bind("btnStartRace");
     Object& iconNotify = Bind("iconNotify");
     Text& txtHeartTimeReward = Bind<Text>("txtHeartTimeReward");
+    // The sentence of the last step.
+    Object& noteStart = Bind("noteStart");
 
 private:
     void OnUpdate(float deltaTime) override;

@@ -64,6 +64,29 @@ void TutorialPopup::PlaceOver(Object& mine, const Object& target)
     mine.SetWorldPosition(widget ? Vec3(widget->CanvasBounds().Center(), 0) : target.WorldPosition());
 }
 
+void TutorialPopup::PlaceAbove(Object& mine, const Widget& target, float gap)
+{
+    PlaceBeside(mine, target, -gap);
+}
+
+void TutorialPopup::PlaceBelow(Object& mine, const Widget& target, float gap)
+{
+    PlaceBeside(mine, target, gap);
+}
+
+// A negative offset goes up from the target's top edge, a positive one down from its bottom edge.
+void TutorialPopup::PlaceBeside(Object& mine, const Widget& target, float offset)
+{
+    const Widget* widget = mine.Get<Widget>();
+    const Widget* stage = mine.Parent() ? mine.Parent()->Get<Widget>() : nullptr;
+    if (!widget || !stage)
+        return;
+    const Rect bounds = target.CanvasBounds();
+    const float half = widget->CanvasBounds().Size().y / 2;
+    const float y = offset < 0 ? bounds.min.y + offset - half : bounds.max.y + offset + half;
+    mine.SetWorldPosition(Vec3(stage->CanvasBounds().Center().x, y, 0));
+}
+
 Vec3 TutorialPopup::CanvasPointOf(Vec3 world)
 {
     const GameplayController* level = GameplayController::Instance();

@@ -31,6 +31,10 @@ protected:
 
     // Puts one of the overlay's widgets where another widget of the screen stands.
     static void PlaceOver(Object& mine, const Object& target);
+    // Stands one of the overlay's widgets across the middle of its stage, just above or just below a widget of the
+    // screen, so that a sentence keeps clear of what it speaks of wherever that stands.
+    static void PlaceAbove(Object& mine, const Widget& target, float gap);
+    static void PlaceBelow(Object& mine, const Widget& target, float gap);
     // Where a place of the level's world is seen on the canvas.
     static Vec3 CanvasPointOf(Vec3 world);
     static void ShowRemoveAds(bool shown);
@@ -41,6 +45,7 @@ protected:
     void EndWhen(std::function<bool()> isOver);
 
 private:
+    static void PlaceBeside(Object& mine, const Widget& target, float offset);
     Routine IEWatch(std::function<bool()> isOver);
     void PlaceSpot();
 

@@ -1,5 +1,7 @@
+#include "BaseGame/IaaIap/ADsManager.h"
 #include "Engine/Runtime.h"
 #include "GameUI/GameUIController.h"
+#include "GameUI/GameUIGameplayCtrl.h"
 #include "GameUI/PopupController.h"
 #include "Gameplay/LevelRunTests.h"
 #include "Tutorial/TutBoosterJumpCtrl.h"
@@ -139,6 +141,41 @@ TEST_F(InLevelTutorialTest, TheJumpLessonKeepsItsButtonUntilAJumpIsArmedAndTakes
     EXPECT_FALSE(TutBoosterJumpCtrl::Instance());
     EXPECT_TRUE(RemoveAdsShown());
     EXPECT_GE(SeatAt(3).listSlot[0], 0);
+}
+
+// The banner pushes the level screen up: the ring must stay on what is taught and the sentence clear of the ring.
+TEST_F(InLevelTutorialTest, TheJumpLessonRingsWhatItTeachesAndKeepsItsSentenceClearWithOrWithoutTheBanner)
+{
+    const auto bounds = [](const Object& object) { return object.Get<Widget>()->CanvasBounds(); };
+    const auto near = [](Vec2 a, Vec2 b) { return glm::distance(a, b) < 2; };
+    for (const bool banner : {false, true}) {
+        SCOPED_TRACE(banner ? "banner" : "no banner");
+        Quit();
+        WriteRecord("ShopDbModel", banner ? R"({"removeAd":false})" : R"({"removeAd":true})");
+        WriteRecord("TutorialDbModel", "{}");
+        StartAtHome();
+        TutorialManager::Instance()->configModel.tutBoosterJumpSeatIndex = 3;
+        ASSERT_EQ(ADsManager::Instance()->bannerActive, banner);
+        Play(JumpBoard(), JumpLevel);
+        ASSERT_TRUE(TutBoosterJumpCtrl::Instance());
+        Wait(1);
+        driver->Tap("btnClosePopupInfo");
+        Wait(0.5);
+        TutBoosterJumpCtrl& lesson = *TutBoosterJumpCtrl::Instance();
+        const Object& spot = *lesson.GetObject().Find("spot");
+        const Rect button = bounds(*GameUIGameplayCtrl::Instance()->listBtnBooster[1]);
+        EXPECT_TRUE(near(bounds(spot).Center(), button.Center()));
+        EXPECT_TRUE(near(bounds(lesson.btnBooster).Center(), button.Center()));
+        EXPECT_LT(bounds(lesson.noteBooster).max.y, bounds(spot).min.y);
+        EXPECT_GT(bounds(lesson.noteBooster).min.y, 0);
+
+        driver->Tap("btnBooster");
+        Wait(0.5);
+        const Vec2 seat = driver->GetRuntime().canvas.ToCanvas(CellPoint(4));
+        EXPECT_TRUE(near(bounds(spot).Center(), seat)) << "the ring moves to the seat";
+        EXPECT_GT(bounds(spot).Size().x, 0);
+        EXPECT_TRUE(bounds(lesson.noteSeat).Intersection(bounds(spot)).IsEmpty());
+    }
 }
 
 TEST_F(InLevelTutorialTest, TheJumpLessonStepsAsideWhenItsSeatCannotTakeTheGuest)
