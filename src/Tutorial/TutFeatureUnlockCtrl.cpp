@@ -16,6 +16,9 @@ namespace {
 constexpr float ShakeTime = 0.5f;
 constexpr float SoundTime = 1;
 constexpr float FlyTime = 1;
+// The sentence stands low on the screen, unless the button that the copy flies to stands there.
+constexpr float LowZone = 800;
+constexpr float NoteGap = 60;
 
 }
 
@@ -66,6 +69,16 @@ void TutFeatureUnlockCtrl::OpenFeature()
         feature->Tap();
     }
     popupCtrl.CloseImmediate();
+}
+
+void TutFeatureUnlockCtrl::OnUpdate(float deltaTime)
+{
+    const FeatureButtonUICtrl* feature = Feature();
+    const Widget* target = feature ? feature->GetObject().Get<Widget>() : nullptr;
+    const Widget* stage = noteFeature.Parent() ? noteFeature.Parent()->Get<Widget>() : nullptr;
+    if (target && stage && target->CanvasBounds().max.y > stage->CanvasBounds().max.y - LowZone)
+        PlaceAbove(noteFeature, *target, NoteGap);
+    TutorialPopup::OnUpdate(deltaTime);
 }
 
 // However the overlay ends, the map tab shows its own button again.

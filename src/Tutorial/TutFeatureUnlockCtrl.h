@@ -24,8 +24,10 @@ public:
     Animator& animUnlock = Bind<Animator>("animUnlock");
     Object& iconNotify = Bind("iconNotify");
     Object& iconHand = Bind("iconHand");
+    Object& noteFeature = Bind("noteFeature");
 
 protected:
+    void OnUpdate(float deltaTime) override;
     void OnDestroy() override;
 
     // The map tab's button of the feature.

@@ -38,7 +38,9 @@ protected:
 
     void CheckPopups()
     {
-        for (const auto& [name, open] : Drive::PopupCatalog()) {
+        std::map<std::string, std::function<void()>, std::less<>> screens = Drive::PopupCatalog();
+        screens.insert(Drive::LessonCatalog().begin(), Drive::LessonCatalog().end());
+        for (const auto& [name, open] : screens) {
             // That one stays only while the game is offline.
             const bool isOffline = name == "PopupNetworkErrorCtrl";
             if (isOffline)

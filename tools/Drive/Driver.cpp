@@ -86,16 +86,20 @@ void Driver::TapAt(Vec2 pixel)
 
 void Driver::Open(std::string_view className)
 {
-    const auto popup = PopupCatalog().find(className);
-    if (popup == PopupCatalog().end())
+    const auto& popups = PopupCatalog();
+    const auto& lessons = LessonCatalog();
+    const auto popup = popups.find(className);
+    const auto lesson = lessons.find(className);
+    if (popup == popups.end() && lesson == lessons.end())
         throw Error("there is no popup \"{}\"", className);
+    const std::function<void()>& open = popup != popups.end() ? popup->second : lesson->second;
 
     for (int frame = 0; GameManager::Instance()->initProgress < GameManager::RecordsLoaded; ++frame) {
         if (frame * FrameTime > LongestStartUp)
             throw Error("the game has not loaded its records");
         Step();
     }
-    popup->second();
+    open();
     Step();
 }
 

@@ -193,6 +193,13 @@ const std::map<std::string, std::function<void()>, std::less<>>& PopupCatalog()
         {ClassName<PopupUnlockSkinBuyGoldCtrl>(), OpenSkinPopup<PopupUnlockSkinBuyGoldCtrl>},
         {ClassName<PopupNewSkinCtrl>(), OpenSkinPopup<PopupNewSkinCtrl>},
         {ClassName<PopupPreviewSkinCtrl>(), OpenSkinPopup<PopupPreviewSkinCtrl>},
+    };
+    return Catalog;
+}
+
+const std::map<std::string, std::function<void()>, std::less<>>& LessonCatalog()
+{
+    static const std::map<std::string, std::function<void()>, std::less<>> Catalog{
         Lesson<TutBoosterPreCtrl>(),
         Lesson<TutEventSpinCtrl>(),
         Lesson<TutDailyQuestCtrl>(),
