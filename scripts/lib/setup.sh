@@ -9,6 +9,8 @@ BUILD_PACKAGES=(
   nlohmann-json3-dev libpugixml-dev libfmt-dev libmbedtls-dev libgtest-dev libgmock-dev
 )
 CHECK_PACKAGES=(clang-format-19 libclang-rt-19-dev llvm-19 tzdata)
+# Only the benchmark needs them: a window that nobody sees, minimised.
+BENCH_PACKAGES=(xvfb xdotool)
 
 install_packages() {
   if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then

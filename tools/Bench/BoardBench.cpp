@@ -2,8 +2,8 @@
 
 #include "BaseGame/GameManager.h"
 #include "BaseGame/IaaIap/ADsManager.h"
+#include "Bench/Session.h"
 #include "Drive/Driver.h"
-#include "Engine/Audio/SilentAudioOutput.h"
 #include "Engine/Core/Error.h"
 #include "GameUI/GameUIGameplayCtrl.h"
 #include "GameUI/HomeUI/GameUIHomeCtrl.h"
@@ -11,11 +11,10 @@
 #include "Gameplay/Element/SeatObjectCtrl.h"
 #include "Gameplay/GameplayController.h"
 #include "Gameplay/GameplayManager.h"
-#include "Platform/Files/DiskFileStore.h"
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
+#include <ctime>
 
 namespace YmoGames::Mivora::Bench {
 
@@ -29,6 +28,14 @@ constexpr int Columns = 9;
 constexpr int Rows = 12;
 // Past the intro, so that the game opens on the home screen.
 constexpr int32_t BenchLevel = 20;
+
+// The processor time of this thread: its own work, however busy the machine is with others.
+double ThreadMilliseconds()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
 
 // A board as full as a level gets: nine columns and twelve rows, seven rows of them seats of every width in twelve
 // colours, and four queues long enough to turn along the board's edges. Each seat row is reached from the corridor
@@ -120,12 +127,6 @@ LevelCfModel MakeSmallLevel()
     return level;
 }
 
-void Write(const std::filesystem::path& path, std::string_view text)
-{
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path) << text;
-}
-
 // Takes the first block that may move by its cell and holds it half a cell to the side.
 void LiftABlock(Drive::Driver& driver)
 {
@@ -143,9 +144,11 @@ void LiftABlock(Drive::Driver& driver)
 
 }
 
-void ReportFrames(std::string_view situation, Drive::Driver& driver, const std::function<void()>& beforeEachFrame)
+FrameFigures ReportFrames(std::string_view situation, Drive::Driver& driver,
+                          const std::function<void()>& beforeEachFrame)
 {
     std::vector<double> times;
+    FrameFigures figures;
     FrameStats stats;
     for (int frame = 0; frame < Frames; ++frame) {
         const auto start = SteadyClock::now();
@@ -154,28 +157,35 @@ void ReportFrames(std::string_view situation, Drive::Driver& driver, const std::
         driver.Step();
         stats = driver.Draw();
         times.push_back(std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count());
+        figures.mostDrawCalls = std::max(figures.mostDrawCalls, stats.drawCalls);
     }
     std::ranges::sort(times);
-    fmt::print("{:<14} median {:5.2f} ms, 99th percentile {:5.2f} ms, {:2} draw calls, {} triangles\n", situation,
-               times[Frames / 2], times[Frames * 99 / 100], stats.drawCalls, stats.triangles);
+    figures.median = times[Frames / 2];
+    figures.percentile99 = times[Frames * 99 / 100];
+    fmt::print("{:<14} median {:5.2f} ms, 99th percentile {:5.2f} ms, {:2} draw calls at most, {} triangles\n",
+               situation, figures.median, figures.percentile99, figures.mostDrawCalls, stats.triangles);
+    return figures;
 }
 
-void ReportOwnWork(std::string_view situation, Drive::Driver& driver, const std::function<void()>& begin,
-                   const std::function<bool()>& isDone)
+OwnWorkFigures ReportOwnWork(std::string_view situation, Drive::Driver& driver, const std::function<void()>& begin,
+                             const std::function<bool()>& isDone)
 {
-    double worst = 0;
-    int frames = 0;
-    for (; frames == 0 || !isDone(); ++frames) {
-        if (frames > 60 * 30)
+    OwnWorkFigures figures;
+    for (; figures.frames == 0 || !isDone(); ++figures.frames) {
+        if (figures.frames > 60 * 30)
             throw Error("{} did not end", situation);
-        const auto start = SteadyClock::now();
+        const double start = ThreadMilliseconds();
         // As a tap would, the first frame does the asking.
-        if (frames == 0)
+        if (figures.frames == 0)
             begin();
         driver.Step();
-        worst = std::max(worst, std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count());
+        const double ownWork = ThreadMilliseconds() - start;
+        figures.worstMilliseconds = std::max(figures.worstMilliseconds, ownWork);
+        figures.mostDrawCalls = std::max(figures.mostDrawCalls, driver.Draw().drawCalls);
     }
-    fmt::print("{:<14} worst frame's own work {:5.2f} ms, drawing aside, over {} frames\n", situation, worst, frames);
+    fmt::print("{:<14} worst frame's own work {:5.2f} ms of processor time, drawing aside, over {} frames\n", situation,
+               figures.worstMilliseconds, figures.frames);
+    return figures;
 }
 
 void WaitForTheHomeScreen(Drive::Driver& driver)
@@ -193,45 +203,34 @@ void WaitForTheHomeScreen(Drive::Driver& driver)
     }
 }
 
-void MeasureBoard(const BoardRun& run)
+BoardFigures MeasureBoard(const BoardRun& run)
 {
-    std::string pattern = std::filesystem::temp_directory_path() / "mivora-bench-XXXXXX";
-    const std::filesystem::path folder = mkdtemp(pattern.data());
-    Drive::Driver::Settings settings;
-    settings.options.size = run.size;
-    settings.options.folders = {folder / "data", folder / "services", folder / "config"};
-    Write(folder / "data/SFGuest_GameplayDbModel.json",
-          fmt::format(R"({{"levelSelected":{0},"levelHighest":{0}}})", BenchLevel));
-    Write(folder / "data/SFGuest_ShopDbModel.json", run.banner ? "{}" : R"({"removeAd":true})");
-    Write(folder / "data/SFGuest_SkinDbModel.json",
-          fmt::format(R"({{"skinCinemaSelected":{0},"skinChairSelected":{0},"skinGroundSelected":{0},)"
-                      R"("skinHumanSelected":{0}}})",
-                      run.skin));
-
-    Assets assets(Assets::DefaultRoot());
-    Platform::DiskFileStore files;
-    SilentAudioOutput silence;
-    const Platform::Outages none;
-    {
-        Drive::Driver driver(assets, settings, {files, silence, none});
-        WaitForTheHomeScreen(driver);
-        GameplayManager::Instance()->configModel.listLevel.assign(1, run.small ? MakeSmallLevel() : MakeFullestLevel());
-        // As the level-start popup's Play does.
-        GameUIGameplayCtrl::Instance()->SetActive(true);
-        GameUIHomeCtrl::Instance()->SetActive(false);
-        ReportOwnWork(
-            "building", driver, [] { GameplayController::Instance()->PlayCampaign(); },
-            [] { return GameplayController::Instance()->GameplayRunning(); });
-        ReportFrames("walking", driver);
-        driver.Wait(run.small ? 0 : 20);
-        ReportFrames("seated", driver);
-        if (run.lift)
-            LiftABlock(driver);
-        if (!run.picture.empty())
-            driver.Capture().SavePng(run.picture);
-    }
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
+    auto records = PlayerAtLevel(BenchLevel);
+    if (run.banner)
+        records["ShopDbModel"] = "{}";
+    records["SkinDbModel"] =
+        fmt::format(R"({{"skinCinemaSelected":{0},"skinChairSelected":{0},"skinGroundSelected":{0},)"
+                    R"("skinHumanSelected":{0}}})",
+                    run.skin);
+    Session session(run.size, records);
+    Drive::Driver& driver = session.GetDriver();
+    WaitForTheHomeScreen(driver);
+    GameplayManager::Instance()->configModel.listLevel.assign(1, run.small ? MakeSmallLevel() : MakeFullestLevel());
+    // As the level-start popup's Play does.
+    GameUIGameplayCtrl::Instance()->SetActive(true);
+    GameUIHomeCtrl::Instance()->SetActive(false);
+    BoardFigures figures;
+    figures.building = ReportOwnWork(
+        "building", driver, [] { GameplayController::Instance()->PlayCampaign(); },
+        [] { return GameplayController::Instance()->GameplayRunning(); });
+    figures.walking = ReportFrames("walking", driver);
+    driver.Wait(run.small ? 0 : 20);
+    figures.seated = ReportFrames("seated", driver);
+    if (run.lift)
+        LiftABlock(driver);
+    if (!run.picture.empty())
+        driver.Capture().SavePng(run.picture);
+    return figures;
 }
 
 }

@@ -24,19 +24,40 @@ struct BoardRun {
     std::string picture;
 };
 
+// The times of frames, drawing included, in milliseconds.
+struct FrameFigures {
+    double median = 0;
+    double percentile99 = 0;
+    int mostDrawCalls = 0;
+};
+
+// The game's own work, drawing aside, over the frames of something that it does.
+struct OwnWorkFigures {
+    double worstMilliseconds = 0;
+    int frames = 0;
+    // Over the same frames, drawn after they were timed.
+    int mostDrawCalls = 0;
+};
+
+struct BoardFigures {
+    OwnWorkFigures building;
+    FrameFigures walking;
+    FrameFigures seated;
+};
+
 // Times the frames of the real game over the fullest board that a level may hold, while its guests walk and once
 // they sit, and saves the last frame when a path is given.
-void MeasureBoard(const BoardRun& run);
+BoardFigures MeasureBoard(const BoardRun& run);
 
 // Runs the game until the home screen stands, past the ad that may greet the player.
 void WaitForTheHomeScreen(Drive::Driver& driver);
 
-// Does something within a frame, then runs frames without drawing them until the condition holds, and prints the
-// slowest frame's time.
-void ReportOwnWork(std::string_view situation, Drive::Driver& driver, const std::function<void()>& begin,
-                   const std::function<bool()>& isDone);
+// Does something within a frame, then runs frames until the condition holds, and prints the slowest frame's own work.
+OwnWorkFigures ReportOwnWork(std::string_view situation, Drive::Driver& driver, const std::function<void()>& begin,
+                             const std::function<bool()>& isDone);
 
 // Prints the median and slowest frame times of the game that the driver runs, doing something before each frame.
-void ReportFrames(std::string_view situation, Drive::Driver& driver, const std::function<void()>& beforeEachFrame = {});
+FrameFigures ReportFrames(std::string_view situation, Drive::Driver& driver,
+                          const std::function<void()>& beforeEachFrame = {});
 
 }

@@ -1,8 +1,12 @@
 #include "App/CommandLine.h"
 #include "Bench/BoardBench.h"
 #include "Bench/CrowdScene.h"
+#include "Bench/LaunchBench.h"
 #include "Bench/LeagueBench.h"
+#include "Bench/MemoryBench.h"
+#include "Bench/PopupBench.h"
 #include "Bench/SearchBench.h"
+#include "Bench/Table.h"
 #include "Engine/Audio/SilentAudioOutput.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Renderer.h"
@@ -10,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 
 namespace YmoGames::Mivora::Bench {
 
@@ -78,15 +83,75 @@ void Measure(const std::string& scene, const std::string& picture)
 
 }
 
+constexpr int Launches = 5;
+constexpr int Levels = 50;
+
+std::string SoftwareDriverName()
+{
+    const Window window({.title = "Mivora", .size = ScreenSize, .isOffscreen = true});
+    return Renderer::DriverName();
+}
+
+// Every figure that the game must keep, each beside its limit, in software rendering at 720x1280.
+int MeasureAll()
+{
+    // Mesa's software renderer, whatever the machine has; the games that are started from here inherit it.
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    const std::string loadBefore = LoadAverage();
+    fmt::print("Renderer {}, {}x{}, load average {} at the start\n\n", SoftwareDriverName(), ScreenSize.x, ScreenSize.y,
+               loadBefore);
+
+    const LaunchFigures launch = MeasureLaunch(folder / "mivora", Launches);
+    const BoardFigures board = MeasureBoard({});
+    const LeagueFigures league = MeasureLeague(ScreenSize);
+    const PopupFigures popups = MeasurePopups(ScreenSize);
+    const MemoryFigures memory = MeasureMemory(folder / "mivora-bench", Levels);
+    const MinimisedFigures minimised = MeasureMinimised(folder / "mivora");
+
+    Table table;
+    const std::string launches = fmt::format("median of {}", launch.launches);
+    table.Add({"Launch to first frame", "s", 0.3, launch.firstFrame, launches});
+    table.Add({"Launch to the end of the splash bar", "s", 1.5, launch.splashEnd, launches});
+    const std::pair<std::string, FrameFigures> screens[] = {{"fullest board, guests walking", board.walking},
+                                                            {"fullest board, guests seated", board.seated},
+                                                            {"home screen", league.home},
+                                                            {"league list, standing", league.still},
+                                                            {"league list, scrolling", league.scrolling}};
+    for (const auto& [screen, frames] : screens) {
+        table.Add({fmt::format("Frame on the {}: median", screen), "ms", 12, frames.median});
+        table.Add({fmt::format("Frame on the {}: 99th percentile", screen), "ms", 16.7, frames.percentile99});
+    }
+    int drawCalls = std::max(
+        {board.building.mostDrawCalls, league.opening.mostDrawCalls, popups.mostDrawCalls, memory.mostDrawCalls});
+    for (const auto& [screen, frames] : screens)
+        drawCalls = std::max(drawCalls, frames.mostDrawCalls);
+    table.Add({"Draw calls in any frame", "", 60, drawCalls,
+               fmt::format("all of the above, {} popups opening, {} levels", popups.popups, memory.levels)});
+    table.Add({"Own work in the worst frame, building the fullest board", "ms", 8, board.building.worstMilliseconds});
+    table.Add({"Own work in the worst frame, opening the league", "ms", 8, league.opening.worstMilliseconds});
+    table.Add(
+        {"Own work in the worst frame, opening a popup", "ms", 8, popups.worst.worstMilliseconds, popups.worstPopup});
+    const std::string levels = fmt::format("{} levels played", memory.levels);
+    table.Add({"Anonymous memory after the levels", "MB", 64, memory.anonymous, levels});
+    table.Add({"Peak resident memory", "MB", 170, memory.peakResident, levels});
+    table.Add({"Processor use while minimised, of one core", "%", 1, minimised.processorPercent,
+               minimised.processorPercent ? "over 10 s, under Xvfb" : minimised.trouble});
+    table.Print();
+    fmt::print("\nLoad average {} at the start, {} at the end\n", loadBefore, LoadAverage());
+    return table.AllMet() ? 0 : 1;
+}
+
 }
 
 int main(int argc, char** argv)
 {
     using namespace YmoGames::Mivora;
 
-    CommandLine commandLine(
-        "mivora-bench", "[TEMPLATE]",
-        "Times the frames of a template at 720x1280; by default, of 70 seats, 60 people and 60 widgets.");
+    CommandLine commandLine("mivora-bench", "[TEMPLATE]",
+                            "Measures the game in software rendering at 720x1280 and prints every figure beside its "
+                            "limit; with an option or "
+                            "a template, one part of it.");
     std::string picture;
     bool search = false;
     bool board = false;
@@ -113,13 +178,26 @@ int main(int argc, char** argv)
                               boardRun.skin = *skin;
                               return true;
                           });
+    bool crowd = false;
+    commandLine.AddFlag("--crowd", "time a scene of 70 seats, 60 people and 60 widgets instead", crowd);
+    int levels = 0;
+    commandLine.AddOption("--levels", "N", "play N levels with their solutions and print the memory held after them",
+                          [&](std::string_view value) {
+                              const auto count = YmoGames::ParseNumber<int>(value);
+                              return count && (levels = *count) > 0;
+                          });
     bool league = false;
     commandLine.AddFlag("--league", "time the league's list of a hundred rows while it scrolls instead", league);
     commandLine.AddFlag("--search", "time the way-finding of people on open boards instead", search);
     commandLine.AddOption("--shot", "FILE.png", "save the last frame",
                           [&](std::string_view path) { return !(picture = path).empty(); });
-    return commandLine.Run({argv, argv + argc}, [&] {
-        if (search)
+    int status = 0;
+    const int ran = commandLine.Run({argv, argv + argc}, [&] {
+        if (!commandLine.Operand().empty() || crowd)
+            Bench::Measure(commandLine.Operand(), picture);
+        else if (levels > 0)
+            Bench::PlayLevels(levels);
+        else if (search)
             Bench::MeasureSearch();
         else if (league)
             Bench::MeasureLeague(boardRun.size);
@@ -127,6 +205,7 @@ int main(int argc, char** argv)
             boardRun.picture = picture;
             Bench::MeasureBoard(boardRun);
         } else
-            Bench::Measure(commandLine.Operand(), picture);
+            status = Bench::MeasureAll();
     });
+    return ran != 0 ? ran : status;
 }

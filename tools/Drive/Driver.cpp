@@ -36,6 +36,8 @@ void Driver::Step()
     _clock.Advance(FrameTime);
     if (!GetRuntime().IsPaused() && !GetRuntime().WantsToQuit())
         GetRuntime().RunFrame(FrameTime);
+    if (_frameObserver)
+        _frameObserver();
 }
 
 void Driver::Wait(double seconds)

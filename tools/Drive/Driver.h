@@ -7,6 +7,8 @@
 #include "Engine/Render/Window.h"
 #include "Platform/Clock/WallClock.h"
 
+#include <functional>
+
 namespace YmoGames::Mivora::Drive {
 
 // Runs the real game without a window, on a virtual clock, as fast as it can. It opens a GL context only for a
@@ -48,6 +50,9 @@ public:
     void Tap(std::string_view widgetName);
     void TapAt(Vec2 pixel);
 
+    // Runs after every frame that the driver runs; a benchmark draws some of them.
+    void SetFrameObserver(std::function<void()> observer) { _frameObserver = std::move(observer); }
+
     void MoveClock(double seconds) { _clock.Advance(seconds); }
     void SetBackground(bool inBackground) { GetRuntime().SetPaused(inBackground); }
     // Lets start-up load the records first.
@@ -71,6 +76,7 @@ private:
     Game _game;
     std::optional<Screen> _screen;
     Vec2 _pointer{0};
+    std::function<void()> _frameObserver;
 };
 
 }

@@ -250,4 +250,10 @@ void Renderer::Finish() const
     glFinish();
 }
 
+std::string Renderer::DriverName()
+{
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name ? name : "unknown";
+}
+
 }

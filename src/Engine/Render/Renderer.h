@@ -4,6 +4,7 @@
 #include "Engine/Render/FrameStats.h"
 
 #include <memory>
+#include <string>
 
 namespace YmoGames::inline Engine {
 
@@ -24,6 +25,9 @@ public:
 
     // Returns when the driver has really done all that it was asked to.
     void Finish() const;
+
+    // What draws: the graphics driver's own name for it, such as "llvmpipe" for Mesa's software renderer.
+    static std::string DriverName();
 
 private:
     class Pipeline;
