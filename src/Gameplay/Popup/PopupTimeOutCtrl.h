@@ -15,7 +15,7 @@ public:
     Text& txtAddedTime = Bind<Text>("txtAddedTime");
     LocalizationTextItemUICtrl& txtDescription = Bind<LocalizationTextItemUICtrl>("txtDescription");
     Text& txtGoldPrice = Bind<Text>("txtGoldPrice");
-    Text& txtADsLimit = Bind<Text>("txtADsLimit");
+    LocalizationTextItemUICtrl& txtADsLimit = Bind<LocalizationTextItemUICtrl>("txtADsLimit");
     // The look of the gold button when the player has enough gold.
     Object& btnGoldActive = Bind("btnGoldActive");
     Object& btnADs = Bind("btnADs");
