@@ -33,6 +33,8 @@ public:
 
     // Runs the callbacks of everything in the air now. The icons fly on.
     void PayAll();
+    // Whether anything is still in the air and unpaid.
+    bool IsFlying() const { return !_owed.empty(); }
 
 private:
     struct Flight {

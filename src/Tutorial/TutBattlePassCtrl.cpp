@@ -32,7 +32,7 @@ void TutBattlePassCtrl::Open()
     step2.SetActive(false);
     objBattlePass.SetActive(false);
     OnTap("btnBattlePass", [this] { OpenPopupBattlePass(); });
-    popupCtrl.Open(PopupAction::OpenAlpha, [this] { StartRoutine(IEIntroduce()); });
+    OpenAfterRewards([this] { popupCtrl.Open(PopupAction::OpenAlpha, [this] { StartRoutine(IEIntroduce()); }); });
 }
 
 // Only the copy is seen while the lesson stands; the map tab's own panel comes back when it goes.

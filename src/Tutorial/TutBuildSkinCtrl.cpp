@@ -41,7 +41,7 @@ void TutBuildSkinCtrl::Open()
     if (const Object* cinema = MapCinema())
         LightOn(*cinema->Get<Widget>(), 10);
     OnTap("cinemaIcon", [this] { OpenCinemaBuild(); });
-    popupCtrl.Open(PopupAction::OpenAlpha, [this] { StartRoutine(IEIntroduce()); });
+    OpenAfterRewards([this] { popupCtrl.Open(PopupAction::OpenAlpha, [this] { StartRoutine(IEIntroduce()); }); });
 }
 
 const Object* TutBuildSkinCtrl::MapCinema()

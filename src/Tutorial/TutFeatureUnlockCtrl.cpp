@@ -34,7 +34,7 @@ void TutFeatureUnlockCtrl::Open()
     }
     OpenExtras();
     OnTap("iconFeature", [this] { OpenFeature(); });
-    popupCtrl.Open(PopupAction::OpenAlpha, [this] { StartRoutine(IEUnlock()); });
+    OpenAfterRewards([this] { popupCtrl.Open(PopupAction::OpenAlpha, [this] { StartRoutine(IEUnlock()); }); });
 }
 
 Routine TutFeatureUnlockCtrl::IEUnlock()

@@ -41,8 +41,10 @@ void TutLevelRaceCtrl::Open()
     btnStartRace.SetActive(false);
     OnTap("iconLevelRace", [this] { OpenPopupLevelRace(); });
     OnTap("btnStartRace", [this] { LevelRaceStartNew(); });
-    popupCtrl.OpenAlpha();
-    StartRoutine(IEIntroduce());
+    OpenAfterRewards([this] {
+        popupCtrl.OpenAlpha();
+        StartRoutine(IEIntroduce());
+    });
 }
 
 void TutLevelRaceCtrl::OnUpdate(float deltaTime)

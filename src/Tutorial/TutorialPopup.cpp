@@ -2,6 +2,7 @@
 
 #include "Engine/Runtime.h"
 #include "Engine/UI/Button.h"
+#include "GameUI/DropItemController.h"
 #include "GameUI/GameUIController.h"
 #include "GameUI/PopupController.h"
 #include "Gameplay/GameplayController.h"
@@ -100,6 +101,24 @@ void TutorialPopup::ShowRemoveAds(bool shown)
 {
     if (GameUIController* root = GameUIController::Instance())
         root->btnRemoveADs.SetActive(shown);
+}
+
+void TutorialPopup::OpenAfterRewards(std::function<void()> open)
+{
+    if (_stage)
+        _stage->SetActive(false);
+    StartRoutine(IEOpenAfterRewards(std::move(open)));
+}
+
+Routine TutorialPopup::IEOpenAfterRewards(std::function<void()> open)
+{
+    co_await WaitUntil([] {
+        const DropItemController* drops = DropItemController::Instance();
+        return !drops || !drops->IsFlying();
+    });
+    if (_stage)
+        _stage->SetActive(true);
+    open();
 }
 
 void TutorialPopup::EndWithLevel()

@@ -39,6 +39,9 @@ protected:
     static Vec3 CanvasPointOf(Vec3 world);
     static void ShowRemoveAds(bool shown);
 
+    // Opens the lesson once the rewards of the level just won have landed, so that no flying coin crosses it; until
+    // then it is not seen.
+    void OpenAfterRewards(std::function<void()> open);
     // Ends the overlay at once when the level under it ends, so that it never stands over the next one.
     void EndWithLevel();
     // Ends the overlay at once when the condition holds, for example when the popup it points into is gone.
@@ -47,6 +50,7 @@ protected:
 private:
     static void PlaceBeside(Object& mine, const Widget& target, float offset);
     Routine IEWatch(std::function<bool()> isOver);
+    Routine IEOpenAfterRewards(std::function<void()> open);
     void PlaceSpot();
 
     Widget* _spot = BindOptional<Widget>("spot");

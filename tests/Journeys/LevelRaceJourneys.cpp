@@ -98,6 +98,8 @@ TEST_F(LevelRaceJourney, FromTheLockedButtonThroughTwoWonLevelsToTheFirstPrize)
     EXPECT_EQ(RaceButtonText(), "Race");
     EXPECT_TRUE(Race().hasNotify);
 
+    // The race's lesson waits for the won level's rewards to land before its button flies home.
+    Wait(2.5);
     OpenRace();
     ASSERT_THAT(Popups(), ElementsAre("PopupLevelRaceNewCtrl"));
     EXPECT_EQ(TextOf("txtDescription"), "Be the first to win 2 levels!");

@@ -53,6 +53,8 @@ TEST_F(RankingJourney, FromTheLockedButtonThroughAWeekToItsRewardAndTheNextWeek)
     EXPECT_EQ(League().curPoint, points);
     EXPECT_EQ(Wallet().dataModel.ticket, points);
 
+    // The league's lesson waits for the won level's rewards to land before its button flies home.
+    Wait(2.5);
     TapAndSettle("btnRanking");
     ASSERT_THAT(Popups(), ElementsAre("PopupRankingCtrl"));
     WaitForTheList();

@@ -1,5 +1,6 @@
 #include "Engine/Runtime.h"
 #include "Features/Currency/CurrencyManager.h"
+#include "GameUI/DropItemController.h"
 #include "GameUI/HomeUI/FeatureButtonUICtrl.h"
 #include "GameUI/HomeUI/GameUITabMapCtrl.h"
 #include "GameUI/PopupController.h"
@@ -94,7 +95,16 @@ TEST_F(FeatureTutorialTest, TheFeatureLessonFollowsTheWonLevelThatOpensIt)
     ASSERT_THAT(Popups(), ElementsAre("PopupLevelCompleteCampaignCtrl"));
     Wait(4);
     driver->Tap("btnClaim");
-    Wait(4);
+    // The level's rewards land first, so that none flies across the lesson.
+    bool flew = false;
+    for (int i = 0; i < 40; ++i) {
+        Wait(0.1);
+        if (!DropItemController::Instance()->IsFlying())
+            continue;
+        flew = true;
+        EXPECT_FALSE(IsShown("stage")) << "the lesson shows while rewards fly";
+    }
+    EXPECT_TRUE(flew);
 
     EXPECT_THAT(Popups(), IsEmpty());
     ASSERT_EQ(Lessons(), 1u);
