@@ -40,6 +40,7 @@ void TutBattlePassCtrl::OnUpdate(float deltaTime)
 {
     if (const Object* panel = MapPart("btnBattlePass"); panel && objBattlePass.IsActiveSelf())
         PlaceOver(objBattlePass, *panel);
+    handBattlePass.SetActive(step2.IsActiveSelf());
     TutorialPopup::OnUpdate(deltaTime);
 }
 

@@ -19,6 +19,7 @@ public:
     Object& step2 = Bind("step2");
     Object& iconFeature = Bind("iconFeature");
     Object& objBattlePass = Bind("objBattlePass");
+    Object& handBattlePass = Bind("handBattlePass");
     Object& notifyBattlePass = Bind("notifyBattlePass");
     Text& txtBattlePassLevel = Bind<Text>("txtBattlePassLevel");
     Text& txtBattlePassPoint = Bind<Text>("txtBattlePassPoint");

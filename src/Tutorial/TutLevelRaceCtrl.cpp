@@ -51,6 +51,7 @@ void TutLevelRaceCtrl::OnUpdate(float deltaTime)
 {
     if (const FeatureButtonUICtrl* race = RaceButton(); race && !_openedRace)
         PlaceOver(iconLevelRace, race->GetObject());
+    handLevelRace.SetActive(step2.IsActiveSelf());
     if (const Object* start = StartButton()) {
         PlaceOver(btnStartRace, *start);
         // Below the button and its hand, where the popup has nothing left to say.

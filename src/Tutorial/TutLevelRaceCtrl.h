@@ -20,6 +20,7 @@ public:
     Object& step3 = Bind("step3");
     Object& iconFeature = Bind("iconFeature");
     Object& iconLevelRace = Bind("iconLevelRace");
+    Object& handLevelRace = Bind("handLevelRace");
     Object& btnStartRace = Bind("btnStartRace");
     Object& iconNotify = Bind("iconNotify");
     Text& txtHeartTimeReward = Bind<Text>("txtHeartTimeReward");
