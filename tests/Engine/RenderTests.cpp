@@ -44,6 +44,24 @@ TEST_F(GlRenderTest, FadesMultiplyAndClipsCut)
     EXPECT_EQ(ColorAt(210, 0), Black);
 }
 
+// A panel that only catches presses would cost a whole screen of filling for nothing; a glow has no alpha either,
+// and still shows.
+TEST_F(GlRenderTest, OnlyQuadsWithoutAnyColourAreLeftOut)
+{
+    Build("<Image size='400' color='#FF0000'/>");
+    EXPECT_EQ(ColorAt(0, 0), Red);
+    const size_t trianglesOfThePicture = stats.triangles;
+
+    Object& glass = Build("<Image color='#FFFFFF00' blocks='true'/>");
+    EXPECT_EQ(ColorAt(0, 0), Red);
+    EXPECT_EQ(stats.triangles, trianglesOfThePicture);
+
+    glass.Destroy();
+    Build("<Image color='#00FF0080' glow='true'/>");
+    EXPECT_THAT(ColorAt(0, 0), IsNear(Vec3(255, 128, 0), 1));
+    EXPECT_EQ(stats.triangles, trianglesOfThePicture + 2);
+}
+
 TEST_F(GlRenderTest, AFilledImageShowsItsShareClockwiseFromTheTop)
 {
     Build("<Image picture='emblem-square' size='800' fill='radial' fillAmount='0.4'/>");

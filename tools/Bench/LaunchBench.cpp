@@ -129,8 +129,7 @@ MinimisedFigures MeasureMinimised(const std::filesystem::path& game)
     process.Idle(Settling);
 
     // Without a window manager, minimising is what one does to an iconified window: it takes it off the screen.
-    Process minimise("/usr/bin/xdotool",
-                     {"search", "--sync", "--pid", std::to_string(process.Id()), "windowunmap"},
+    Process minimise("/usr/bin/xdotool", {"search", "--sync", "--pid", std::to_string(process.Id()), "windowunmap"},
                      {{"DISPLAY", display.Name()}});
     if (minimise.WaitForExit() != 0)
         return {std::nullopt, "xdotool found no window to minimise"};

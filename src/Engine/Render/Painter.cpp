@@ -153,9 +153,20 @@ void Painter::AddRect(const Stroke& stroke, const Rect& rect, const Rect& part)
         AddQuad(stroke, CornersOf(rect), CornersOf(part));
 }
 
+// A quad whose every corner has no colour at all leaves every pixel beneath it as it was, so it is not drawn: in
+// software each quad costs its whole area, and invisible panels that only catch presses can cover the screen.
 void Painter::AddQuad(const Stroke& stroke, const Corners& points, const Corners& part)
 {
     if (stroke.sprite.extent.IsEmpty())
+        return;
+
+    std::array<Pixel, 4> colors;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const float grade = std::clamp((points[i].y - stroke.grading.min.y) / stroke.grading.Size().y, 0.f, 1.f);
+        const Color color = stroke.brush.top.MixedWith(stroke.brush.bottom, grade).Faded(std::min(state.alpha, 1.f));
+        colors[i] = Premultiplied(color, stroke.brush.glows);
+    }
+    if (std::ranges::all_of(colors, [](Pixel color) { return color == Pixel(0); }))
         return;
 
     std::optional<Rect> clip;
@@ -165,12 +176,10 @@ void Painter::AddQuad(const Stroke& stroke, const Corners& points, const Corners
         _batch.runs.push_back({_batch.vertices.size(), clip});
 
     for (size_t i = 0; i < points.size(); ++i) {
-        const float grade = std::clamp((points[i].y - stroke.grading.min.y) / stroke.grading.Size().y, 0.f, 1.f);
-        const Color color = stroke.brush.top.MixedWith(stroke.brush.bottom, grade).Faded(std::min(state.alpha, 1.f));
         _batch.vertices.push_back({
             .clipPosition = _view.projection * (state.transform * Vec4(points[i], 0, 1)),
             .texture = stroke.sprite.TextureAt(part[i]),
-            .color = Premultiplied(color, stroke.brush.glows),
+            .color = colors[i],
             .sharpness = stroke.sharpness,
             .threshold = stroke.threshold,
             .greyness = state.isGrey ? 1.f : 0.f,
