@@ -20,6 +20,10 @@ constexpr float WarningShowTime = 1.5f;
 constexpr float WarningCloseTime = 0.25f;
 constexpr float PassSubLevelTime = 0.7f;
 
+constexpr float BoostersAsideTime = 0.45f;
+// How far below its place the booster bar waits, past the foot of the window.
+constexpr float BoostersAsideDrop = 320;
+
 constexpr std::array BoosterNames{"boosterTime", "boosterJump", "boosterArea"};
 
 }
@@ -172,6 +176,17 @@ void GameUIGameplayCtrl::SetupUIStartGame()
     objHard.SetActive(false);
     objHardest.SetActive(false);
     imgWarningTime.alpha = 0;
+    KillTweens(_bottomBar.GetObject());
+    _bottomBar.GetObject().position.y = 0;
+    _bottomBar.alpha = 1;
+}
+
+void GameUIGameplayCtrl::StepBoostersAside()
+{
+    Object& bar = _bottomBar.GetObject();
+    KillTweens(bar);
+    MoveLocalTo(bar, {bar.position.x, BoostersAsideDrop, bar.position.z}, BoostersAsideTime);
+    FadeTo(_bottomBar, 0, BoostersAsideTime);
 }
 
 void GameUIGameplayCtrl::ShowWarningHard()

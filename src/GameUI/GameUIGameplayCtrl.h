@@ -128,6 +128,8 @@ public:
     void HideMaskNextSubLevel();
 
     void SetupUIStartGame();
+    // The booster buttons slide out of the way while a won board is celebrated, and are back at the next start.
+    void StepBoostersAside();
     void ShowWarningHard();
     void ShowWarningHardest();
 

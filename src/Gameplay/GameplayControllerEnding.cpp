@@ -165,10 +165,12 @@ void GameplayController::BookCampaignWin()
 
 // The camera rises to take in the screen while the curtains open, and the fireworks go off one after the other. The
 // win view is placed from the stage, which stands at the far edge of the board whatever the board's size, and steps
-// like the play view when a banner is shown.
+// like the play view when a banner is shown; the booster buttons make way for the rows that the view brings down.
 Routine GameplayController::IEWinEffects()
 {
     _gameplayRunning = false;
+    if (GameUIGameplayCtrl* display = GameUIGameplayCtrl::Instance())
+        display->StepBoostersAside();
     CinemaInGameCtrl* cinema = cinemaObj.Get();
     const Vec3 stage = cinema ? cinema->mainObj.WorldPosition() : Vec3(0);
     Object& camera = mainCamera.GetObject();
