@@ -5,6 +5,7 @@
 #include "Engine/Runtime.h"
 #include "Engine/Tween/Tweens.h"
 #include "Features/Currency/CurrencyManager.h"
+#include "GameUI/HomeUI/GameUIHomeCtrl.h"
 #include "GameUI/HomeUI/GameUITabMapCtrl.h"
 #include "Tutorial/TutBuildSkinCtrl.h"
 #include "Tutorial/TutorialController.h"
@@ -24,6 +25,29 @@ constexpr float SlideTime = 0.25f;
 // How far beyond the screen's edges the header and the menu wait.
 constexpr float HeaderAside = -500;
 constexpr float MenuAside = 800;
+constexpr float HomeFadeTime = 0.25f;
+// The cinema rises from its foot, so the foot stands this far down the room between the header and the panel for the
+// whole model to stand in the middle of it.
+constexpr float CinemaFootShare = 0.72f;
+
+// What the map tab and the home screen show around the cinema, by name: the counters, the two columns of offers and
+// features, the cinema's own name and arrows, the Play button and the tab bar.
+constexpr std::array MapAround{"topBar",        "offers",        "features", "cinemaNameRibbon",
+                               "btnPrevCinema", "btnNextCinema", "playArea"};
+constexpr std::array HomeAround{"menuBar"};
+
+template<size_t Count>
+void FadeAround(const Component* screen, const std::array<const char*, Count>& names, float alpha)
+{
+    if (!screen)
+        return;
+    for (const char* name : names) {
+        if (Object* found = screen->GetObject().Find(name)) {
+            if (Widget* widget = found->Get<Widget>())
+                FadeTo(*widget, alpha, HomeFadeTime);
+        }
+    }
+}
 
 int32_t Balance()
 {
@@ -65,6 +89,8 @@ void PopupCinemaBuildCtrl::Open(CinemaItemBuildCtrl& cinemaBuildCtrl)
     CurrencyManager::Instance()->AddCallbackChangeTicket(*this, [this] { UpdateTicketStatus(); });
     SkinManager::Instance()->AddCallbackSkinCinema(*this, [this] { FollowBuildTarget(); });
     popupCtrl.OpenScale();
+    SetHomeAside(true);
+    StartRoutine(IECentreCinema());
     _headerObj.position.y = HeaderAside;
     MoveLocalTo(_headerObj, {_headerObj.position.x, 0, _headerObj.position.z}, SlideTime);
     _menuObj.position.y = MenuAside;
@@ -74,6 +100,56 @@ void PopupCinemaBuildCtrl::Open(CinemaItemBuildCtrl& cinemaBuildCtrl)
 void PopupCinemaBuildCtrl::SlideMenu(bool isShown)
 {
     MoveLocalTo(_menuObj, {_menuObj.position.x, isShown ? 0 : MenuAside, _menuObj.position.z}, SlideTime);
+}
+
+void PopupCinemaBuildCtrl::SetHomeAside(bool aside)
+{
+    if (_isHomeAside == aside)
+        return;
+    _isHomeAside = aside;
+    const float alpha = aside ? 0.f : 1.f;
+    FadeAround(GameUITabMapCtrl::Instance(), MapAround, alpha);
+    FadeAround(GameUIHomeCtrl::Instance(), HomeAround, alpha);
+    if (Object* cinema = MapCinema(); cinema && !aside)
+        MoveLocalTo(*cinema, {cinema->position.x, 0, cinema->position.z}, HomeFadeTime);
+}
+
+Object* PopupCinemaBuildCtrl::MapCinema() const
+{
+    const GameUITabMapCtrl* map = GameUITabMapCtrl::Instance();
+    return map ? map->GetObject().Find("cinemaIcon") : nullptr;
+}
+
+// The lesson's sentence stands over the panel, so the cinema then stays where the map has it.
+Routine PopupCinemaBuildCtrl::IECentreCinema()
+{
+    co_await WaitUntil([this] { return !popupCtrl.OnAction(); });
+    co_await WaitSeconds(SlideTime);
+    Object* cinema = MapCinema();
+    const Widget* header = _headerObj.Get<Widget>();
+    const Widget* panel = _btnBuild.GetObject().Parent() ? _btnBuild.GetObject().Parent()->Get<Widget>() : nullptr;
+    if (!_isHomeAside || !cinema || !header || !panel || TutBuildSkinCtrl::Instance())
+        co_return;
+    const Object* foot = cinema->Find("cinemaModelAnchor");
+    if (!foot)
+        co_return;
+    const float top = header->CanvasBounds().max.y;
+    const float drop =
+        top + CinemaFootShare * (panel->CanvasBounds().min.y - top) - foot->Get<Widget>()->CanvasBounds().Center().y;
+    if (drop > 0)
+        MoveLocalTo(*cinema, {cinema->position.x, cinema->position.y + drop, cinema->position.z}, SlideTime);
+}
+
+// While the lesson's sentence says how to build, the panel does not say it again.
+void PopupCinemaBuildCtrl::OnUpdate(float /*deltaTime*/)
+{
+    _txtHoldToBuild.SetActive(!TutBuildSkinCtrl::Instance());
+}
+
+// However the popup goes, the home comes back.
+void PopupCinemaBuildCtrl::OnDestroy()
+{
+    SetHomeAside(false);
 }
 
 void PopupCinemaBuildCtrl::UpdateTicketStatus()
@@ -258,6 +334,7 @@ void PopupCinemaBuildCtrl::ForceClose()
 {
     MoveLocalTo(_headerObj, {_headerObj.position.x, HeaderAside, _headerObj.position.z}, SlideTime);
     SlideMenu(false);
+    SetHomeAside(false);
     popupCtrl.Close(PopupAction::CloseScale, [] {
         if (TutorialController* tutorials = TutorialController::Instance())
             tutorials->PlayTutPlayCampaign();

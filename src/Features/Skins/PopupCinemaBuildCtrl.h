@@ -39,6 +39,14 @@ private:
     void FollowBuildTarget();
     // The header and the menu slide in from the edges, and the menu steps aside while a cinema is finished.
     void SlideMenu(bool isShown);
+    // The build view is a screen of its own: what the home shows around the cinema fades while it stands.
+    void SetHomeAside(bool aside);
+    // Once the header and the menu stand, the cinema moves down into the room between them.
+    Routine IECentreCinema();
+    Object* MapCinema() const;
+
+    void OnUpdate(float deltaTime) override;
+    void OnDestroy() override;
 
     Text& _txtCinemaName = Bind<Text>("txtCinemaName");
     Text& _txtCurTicket = Bind<Text>("txtCurTicket");
@@ -49,11 +57,13 @@ private:
     Object& _ticketDrop = Bind("ticketDrop");
     Object& _initPosTicket0 = Bind("initPosTicket0");
     Object& _initPosTicket1 = Bind("initPosTicket1");
+    Object& _txtHoldToBuild = Bind("txtHoldToBuild");
 
     Handle<CinemaItemBuildCtrl> _cinemaBuildCtrl;
     std::vector<Object*> _ticketDropPool;
     RoutineHandle _holdRoutine;
     int32_t _initNumbTicket = 0;
+    bool _isHomeAside = false;
     bool _buildComplete = false;
     bool _ieBuildRunning = false;
     int32_t _numbTicketInBuild = 0;
