@@ -18,6 +18,10 @@ namespace {
 constexpr float CinemaSlideTime = 0.5f;
 // Less than this, in world units, is not worth drawing the still scenery again for.
 constexpr float MinCameraShift = 0.002f;
+// Half the width of the widest cinema model at the height of the columns, its crane and its planks included, in world
+// units, and the room kept between it and the columns of offers and features, in canvas units.
+constexpr float CinemaHalfWidth = 3.45f;
+constexpr float ColumnClearance = 8;
 
 bool IsBuildUnlocked()
 {
@@ -127,6 +131,7 @@ void GameUITabMapCtrl::FollowCinemaAnchor()
     Camera* camera = _cinemaCamera.Get();
     if (!studio || !area || !camera || !studio->IsActive())
         return;
+    FitCinemaBetweenColumns(*camera);
     const Canvas& canvas = GetRuntime().canvas;
     const Vec2 target = canvas.ToPixels(_cinemaModelAnchor.CanvasBounds().Center());
     const Vec2 shift =
@@ -137,6 +142,29 @@ void GameUITabMapCtrl::FollowCinemaAnchor()
     Object& eye = camera->GetObject();
     const Mat4 toWorld = eye.WorldMatrix();
     eye.position += glm::normalize(Vec3(toWorld[1])) * shift.y - glm::normalize(Vec3(toWorld[0])) * shift.x;
+}
+
+// A tall, narrow window would show the model so large that the columns at its sides cover its edges: the camera then
+// takes in more, so that the model keeps to the room between them.
+void GameUITabMapCtrl::FitCinemaBetweenColumns(Camera& camera)
+{
+    if (_cinemaCameraSize <= 0)
+        _cinemaCameraSize = camera.orthographicSize;
+    const Object* offers = GetObject().Find("offers");
+    const Object* features = GetObject().Find("features");
+    if (!offers || !features)
+        return;
+    const float middle = _cinemaModelAnchor.CanvasBounds().Center().x;
+    const float room = std::min(middle - offers->Get<Widget>()->CanvasBounds().max.x,
+                                features->Get<Widget>()->CanvasBounds().min.x - middle)
+                     - ColumnClearance;
+    const Canvas& canvas = GetRuntime().canvas;
+    if (room <= 0)
+        return;
+    const float widest = room * canvas.PixelsPerUnit() / CinemaHalfWidth;
+    const float size = std::max(_cinemaCameraSize, Vec2(canvas.Pixels()).y / (2 * widest));
+    if (std::abs(size - camera.orthographicSize) > MinCameraShift)
+        camera.orthographicSize = size;
 }
 
 CinemaItemBuildCtrl* GameUITabMapCtrl::SetNextCinemaBuild()

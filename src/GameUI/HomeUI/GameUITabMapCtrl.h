@@ -76,6 +76,7 @@ private:
     void ShowCinemaView(int32_t index);
     void SetActiveCinemaBuild(bool shown);
     void FollowCinemaAnchor();
+    void FitCinemaBetweenColumns(Camera& camera);
     void OnActiveChanged(bool active) override;
     void UpdateCinemaName();
 
@@ -126,6 +127,8 @@ private:
     Handle<Object> _cinemaStudio;
     Handle<Object> _cinemaBuildArea;
     Handle<Camera> _cinemaCamera;
+    // The cinema camera's own size, which a narrow window widens so that the model stays between the columns.
+    float _cinemaCameraSize = 0;
     std::optional<Brush> _backgroundBrush;
     // The shown cinema's place in the list of cinemas to build, and its view where it has one.
     int32_t _curCinemaBuildIndex = -1;
