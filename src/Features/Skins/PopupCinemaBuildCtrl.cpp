@@ -28,7 +28,7 @@ constexpr float MenuAside = 800;
 constexpr float HomeFadeTime = 0.25f;
 // The cinema rises from its foot, so the foot stands this far down the room between the header and the panel for the
 // whole model to stand in the middle of it.
-constexpr float CinemaFootShare = 0.72f;
+constexpr float CinemaFootShare = 0.66f;
 
 // What the map tab and the home screen show around the cinema, by name: the counters, the two columns of offers and
 // features, the cinema's own name and arrows, the Play button and the tab bar.

@@ -145,7 +145,7 @@ void GameUITabMapCtrl::FollowCinemaAnchor()
 }
 
 // A tall, narrow window would show the model so large that the columns at its sides cover its edges: the camera then
-// takes in more, so that the model keeps to the room between them.
+// takes in more, so that the model keeps to the room between them while they show.
 void GameUITabMapCtrl::FitCinemaBetweenColumns(Camera& camera)
 {
     if (_cinemaCameraSize <= 0)
@@ -162,7 +162,9 @@ void GameUITabMapCtrl::FitCinemaBetweenColumns(Camera& camera)
     if (room <= 0)
         return;
     const float widest = room * canvas.PixelsPerUnit() / CinemaHalfWidth;
-    const float size = std::max(_cinemaCameraSize, Vec2(canvas.Pixels()).y / (2 * widest));
+    const float fitted = std::max(_cinemaCameraSize, Vec2(canvas.Pixels()).y / (2 * widest));
+    // While the columns fade, as they do behind the build popup, the model grows back to its own size.
+    const float size = _cinemaCameraSize + (fitted - _cinemaCameraSize) * offers->Get<Widget>()->alpha;
     if (std::abs(size - camera.orthographicSize) > MinCameraShift)
         camera.orthographicSize = size;
 }
