@@ -3,7 +3,9 @@
 #include "Features/Skins/SkinManager.h"
 #include "GameUI/DropItemController.h"
 #include "GameUI/GameUIController.h"
+#include "GameUI/HomeUI/GameUIHomeCtrl.h"
 #include "GameUI/HomeUI/GameUITabMapCtrl.h"
+#include "GameUI/PopupController.h"
 #include "Support/GameFixture.h"
 
 namespace YmoGames::Tests {
@@ -127,6 +129,39 @@ TEST_F(CinemaBuildTest, DropsCarryWhatTheBalanceAndTheStepAllowAndNoneIsLostInFl
     EXPECT_EQ(Wallet().dataModel.ticket + Record().cinemaBuildProgress[0], 50) << Record().cinemaBuildProgress[0];
     EXPECT_EQ(Record().cinemaBuildIndex, 2);
     EXPECT_EQ(GameUITabMapCtrl::Instance()->CurCinemaBuild()->skinIndex, 2);
+}
+
+// The build view is a screen of its own: what the home shows round the cinema fades while it stands, the cinema steps
+// down into the room under its title, and all of it comes back however the popup goes.
+TEST_F(CinemaBuildTest, TheHomeStepsAsideForTheBuildViewAndComesBack)
+{
+    const Object& map = GameUITabMapCtrl::Instance()->GetObject();
+    const Object& home = GameUIHomeCtrl::Instance()->GetObject();
+    const std::vector<const Widget*> around{
+        map.Find("topBar")->Get<Widget>(),           map.Find("offers")->Get<Widget>(),
+        map.Find("features")->Get<Widget>(),         map.Find("playArea")->Get<Widget>(),
+        map.Find("cinemaNameRibbon")->Get<Widget>(), home.Find("menuBar")->Get<Widget>()};
+    const Object& cinema = *map.Find("cinemaIcon");
+    const auto alphas = [&] {
+        std::vector<float> values;
+        for (const Widget* widget : around)
+            values.push_back(widget->alpha);
+        return values;
+    };
+    for (const bool byButton : {false, true}) {
+        OpenBuild(50);
+        Wait(1);
+        EXPECT_EQ(alphas(), std::vector<float>(around.size(), 0)) << byButton;
+        EXPECT_GT(cinema.position.y, 0) << byButton;
+        if (byButton)
+            driver->Tap("btnClose");
+        else
+            PopupController::Instance()->CloseAll();
+        Wait(1);
+        EXPECT_THAT(Popups(), IsEmpty());
+        EXPECT_EQ(alphas(), std::vector<float>(around.size(), 1)) << byButton;
+        EXPECT_EQ(cinema.position.y, 0) << byButton;
+    }
 }
 
 TEST_F(CinemaBuildTest, PressingAgainDuringAHoldStartsNoSecondOne)

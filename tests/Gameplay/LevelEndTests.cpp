@@ -1,4 +1,6 @@
 #include "Features/Shop/ShopManager.h"
+#include "GameUI/GameUIGameplayCtrl.h"
+#include "GameUI/PopupController.h"
 #include "Gameplay/Element/CinemaInGameCtrl.h"
 #include "Gameplay/LevelRunTests.h"
 
@@ -80,24 +82,37 @@ TEST_F(LevelEndTest, ALossTakesAHeartAndTheStreak)
     EXPECT_THAT(Popups(), IsEmpty());
 }
 
-// Beside the banner the win view keeps the screen below the top bar and every row of a deep board above the boosters.
+// Beside the banner the win view keeps the screen below the top bar and every row of a deep board above the banner;
+// the boosters slide out of its way, and are back in their place when the next level starts.
 TEST_F(LevelEndTest, TheWinViewShowsTheScreenAndTheLastRowClearOfTheControls)
 {
     StartAtHome();
     ASSERT_FALSE(ShopManager::Instance()->dataModel.removeAd);
-    Play(Board(5, 6, {{2, 0, ObjectType::Red}}, {{0, ObjectType::Red}}));
+    const LevelCfModel deep = Board(5, 6, {{2, 0, ObjectType::Red}}, {{0, ObjectType::Red}});
+    Play(deep);
+    const Widget& boosters = *GameUIGameplayCtrl::Instance()->GetObject().Find("bottomBar")->Get<Widget>();
     for (int i = 0; i < 20 && Level().GameplayRunning(); ++i)
         Wait(0.25);
     ASSERT_FALSE(Level().GameplayRunning());
     Wait(1.5);
 
-    const float buttonsTop = TopOf("boosterTime");
+    EXPECT_EQ(boosters.alpha, 0) << "the boosters have made way";
+    EXPECT_GT(boosters.GetObject().position.y, 0);
+    const float bannerTop = TopOf("HouseAdBanner");
     for (int32_t cell = 25; cell < 30; ++cell) {
         const Vec3 front =
             Level().listMapPos[static_cast<size_t>(cell)]->GetObject().WorldPosition() + Vec3(0, 0, -0.5f);
-        EXPECT_LT(ScreenPoint(front).y, buttonsTop) << cell;
+        EXPECT_LT(ScreenPoint(front).y, bannerTop) << cell;
     }
     EXPECT_GT(ScreenPoint(Level().cinemaObj->mainObj.WorldPosition()).y, BottomOf("btnPause"));
+
+    CloseAd();
+    Wait(1);
+    PopupController::Instance()->CloseAll();
+    Wait(1);
+    Play(Board(5, 6, {}, {{0, ObjectType::Yellow}}));
+    EXPECT_EQ(boosters.alpha, 1);
+    EXPECT_EQ(boosters.GetObject().position.y, 0);
 }
 
 // Above the end-of-level banner the result moves up and shrinks, but the ribbon round its title, which rises about half

@@ -36,6 +36,13 @@ constexpr std::array MapAround{"topBar",        "offers",        "features", "ci
                                "btnPrevCinema", "btnNextCinema", "playArea"};
 constexpr std::array HomeAround{"menuBar"};
 
+// The map slides its cinema sideways to its place at x 0; a move up or down ends there too.
+void PlaceCinema(Object& cinema, float y, float duration)
+{
+    KillTweens(cinema);
+    MoveLocalTo(cinema, {0, y, cinema.position.z}, duration);
+}
+
 template<size_t Count>
 void FadeAround(const Component* screen, const std::array<const char*, Count>& names, float alpha)
 {
@@ -111,7 +118,7 @@ void PopupCinemaBuildCtrl::SetHomeAside(bool aside)
     FadeAround(GameUITabMapCtrl::Instance(), MapAround, alpha);
     FadeAround(GameUIHomeCtrl::Instance(), HomeAround, alpha);
     if (Object* cinema = MapCinema(); cinema && !aside)
-        MoveLocalTo(*cinema, {cinema->position.x, 0, cinema->position.z}, HomeFadeTime);
+        PlaceCinema(*cinema, 0, HomeFadeTime);
 }
 
 Object* PopupCinemaBuildCtrl::MapCinema() const
@@ -120,24 +127,26 @@ Object* PopupCinemaBuildCtrl::MapCinema() const
     return map ? map->GetObject().Find("cinemaIcon") : nullptr;
 }
 
-// The lesson's sentence stands over the panel, so the cinema then stays where the map has it.
+// While the lesson is up, its sentence over the panel closes the room from below.
 Routine PopupCinemaBuildCtrl::IECentreCinema()
 {
     co_await WaitUntil([this] { return !popupCtrl.OnAction(); });
     co_await WaitSeconds(SlideTime);
     Object* cinema = MapCinema();
+    const Object* foot = cinema ? cinema->Find("cinemaModelAnchor") : nullptr;
     const Widget* header = _headerObj.Get<Widget>();
     const Widget* panel = _btnBuild.GetObject().Parent() ? _btnBuild.GetObject().Parent()->Get<Widget>() : nullptr;
-    if (!_isHomeAside || !cinema || !header || !panel || TutBuildSkinCtrl::Instance())
+    if (!_isHomeAside || !foot || !header || !panel)
         co_return;
-    const Object* foot = cinema->Find("cinemaModelAnchor");
-    if (!foot)
-        co_return;
+    float bottom = panel->CanvasBounds().min.y;
+    if (const TutBuildSkinCtrl* lesson = TutBuildSkinCtrl::Instance()) {
+        if (const Object* note = lesson->GetObject().Find("noteBuild"); note && note->IsActive())
+            bottom = std::min(bottom, note->Get<Widget>()->CanvasBounds().min.y);
+    }
     const float top = header->CanvasBounds().max.y;
-    const float drop =
-        top + CinemaFootShare * (panel->CanvasBounds().min.y - top) - foot->Get<Widget>()->CanvasBounds().Center().y;
+    const float drop = top + CinemaFootShare * (bottom - top) - foot->Get<Widget>()->CanvasBounds().Center().y;
     if (drop > 0)
-        MoveLocalTo(*cinema, {cinema->position.x, cinema->position.y + drop, cinema->position.z}, SlideTime);
+        PlaceCinema(*cinema, cinema->position.y + drop, SlideTime);
 }
 
 // While the lesson's sentence says how to build, the panel does not say it again.
