@@ -2,6 +2,7 @@
 
 #include "Drive/BoardView.h"
 #include "Drive/Monkey.h"
+#include "Drive/Recovery.h"
 #include "Engine/Core/Error.h"
 
 #include <algorithm>
@@ -69,7 +70,16 @@ constexpr Command Commands[] = {
     {"foreground", "", "return to it", [](const Call& call) { call.driver.SetBackground(false); }},
     {"open", "CLASS", "open that popup or lesson with the current data",
      [](const Call& call) { call.driver.Open(call.text); }},
-    {"monkey", "SECONDS", "play at random", [](const Call& call) { call.monkey.Play(call.Duration()); }},
+    {"monkey", "SECONDS", "play at random, upset the clock and the services, and check the balances",
+     [](const Call& call) { call.monkey.Play(call.Duration()); }},
+    {"recover", "", "mend the services, and get back to a level that takes a move by pointer, or fail",
+     [](const Call& call) {
+         call.monkey.MakePeace();
+         call.output << Json(Json::Members{{"recoveryTaps", Recover(call.driver)}}).Dump() << '\n' << std::flush;
+     }},
+    {"report", "", "print what the monkey did and what the game held as it played, as one line of JSON",
+     [](const Call& call) { call.output << DescribeMonkey(call.monkey).Dump() << '\n'
+                                        << std::flush; }},
     {"shot", "FILE.png", "take a picture", [](const Call& call) { call.driver.Capture().SavePng(call.text); }},
     {"dump", "", "print the popups and visible widgets as one line of JSON",
      [](const Call& call) { call.output << call.driver.Dump().Dump() << '\n'
@@ -97,9 +107,8 @@ void Run(std::string_view name, const Call& call)
 
 }
 
-void RunScript(Driver& driver, std::istream& script, std::ostream& output, uint64_t monkeySeed)
+void RunScript(Driver& driver, std::istream& script, std::ostream& output, Monkey& monkey)
 {
-    Monkey monkey(driver, monkeySeed);
     std::string rawLine;
     for (int number = 1; !driver.GetRuntime().WantsToQuit() && std::getline(script, rawLine); ++number) {
         const std::string_view line = Trim(rawLine);

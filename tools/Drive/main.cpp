@@ -36,9 +36,10 @@ void DriveGame(const Driver::Settings& settings, const std::string& scriptPath)
     Assets assets(Assets::DefaultRoot());
     Platform::DiskFileStore files;
     SilentAudioOutput silence;
-    const Platform::Outages none;
-    Driver driver(assets, settings, {files, silence, none});
-    RunScript(driver, file.is_open() ? file : std::cin, std::cout, settings.seed);
+    Platform::Outages outages;
+    Driver driver(assets, settings, {files, silence, outages});
+    Monkey monkey(driver, settings.seed, Mischief{outages, settings.options.folders.services});
+    RunScript(driver, file.is_open() ? file : std::cin, std::cout, monkey);
 }
 
 }

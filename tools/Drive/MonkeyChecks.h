@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Engine/Runtime.h"
+
+#include <optional>
+#include <span>
+
+namespace YmoGames::Mivora::Drive {
+
+// What the game holds at one moment of play: the living objects of its scene, their components, and the bytes that
+// it has allocated and not yet freed.
+struct Footprint {
+    double seconds = 0;
+    size_t objects = 0;
+    size_t components = 0;
+    size_t heapBytes = 0;
+};
+
+Footprint MeasureFootprint(Runtime& runtime);
+
+// The first balance of the player that is below zero, by name and value; nothing when all are at zero or above.
+std::optional<std::string> FindNegativeBalance();
+
+// What stays on the screen that the player is on comes and goes; what leaks raises the floor. After the warm-up, the
+// samples are cut into halves, and the lowest of the later half may lie above the lowest of the earlier half by a
+// bound only. Returns what grew, or nothing when the footprint stayed level or the run was too short to tell.
+std::optional<std::string> FindGrowth(std::span<const Footprint> footprints);
+
+}
