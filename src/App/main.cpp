@@ -9,6 +9,7 @@
 #include "Platform/Files/FolderLock.h"
 
 #include <chrono>
+#include <filesystem>
 #include <random>
 #include <thread>
 
@@ -45,11 +46,20 @@ void RunFrames(Runtime& runtime, Window& window, Renderer& renderer)
     }
 }
 
+// Beside the program in the build folder; in the prefix's share folder once installed.
+std::filesystem::path FindAssets()
+{
+    const std::filesystem::path beside = Assets::DefaultRoot();
+    if (std::filesystem::is_directory(beside))
+        return beside;
+    return (beside.parent_path() / MIVORA_INSTALLED_ASSETS).lexically_normal();
+}
+
 void Play(const Options& options)
 {
     Log::SetVerbose(options.isVerbose);
     const Platform::FolderLock lock(options.folders.data);
-    Assets assets(Assets::DefaultRoot());
+    Assets assets(FindAssets());
 
     Window window({.title = "Mivora", .size = options.size, .isFullscreen = options.isFullscreen});
     window.SetIcon(assets.Pictures().Rasterize(assets.Pictures().Get("app-icon"), PixelSize(IconSize)));

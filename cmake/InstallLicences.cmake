@@ -1,0 +1,38 @@
+# Run at install time: copies the Debian copyright file of every package that owns a library the installed program
+# links or of a file that it loads or is built from, as licences/PACKAGE. Needs MIVORA_PROGRAM, MIVORA_USED and
+# MIVORA_LICENCES.
+execute_process(COMMAND ldd ${MIVORA_PROGRAM} OUTPUT_VARIABLE linked RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "ldd cannot read ${MIVORA_PROGRAM}")
+endif()
+string(REGEX MATCHALL "=> (/[^ ]+)" libraries "${linked}")
+list(TRANSFORM libraries REPLACE "^=> " "")
+
+set(packages "")
+foreach(used IN LISTS libraries MIVORA_USED)
+  file(REAL_PATH ${used} used)
+  execute_process(COMMAND dpkg-query --search ${used} OUTPUT_VARIABLE owner RESULT_VARIABLE failed ERROR_QUIET)
+  if(failed)
+    # The file may be known under the path before /usr was merged.
+    string(REGEX REPLACE "^/usr/" "/" used ${used})
+    execute_process(COMMAND dpkg-query --search ${used} OUTPUT_VARIABLE owner RESULT_VARIABLE failed ERROR_QUIET)
+  endif()
+  if(failed)
+    message(FATAL_ERROR "no package owns ${used}, so its licence is unknown")
+  endif()
+  string(REGEX REPLACE "[:,].*" "" owner "${owner}")
+  list(APPEND packages ${owner})
+endforeach()
+
+list(REMOVE_DUPLICATES packages)
+list(SORT packages)
+file(MAKE_DIRECTORY ${MIVORA_LICENCES})
+foreach(package IN LISTS packages)
+  set(copyright /usr/share/doc/${package}/copyright)
+  if(NOT EXISTS ${copyright})
+    message(FATAL_ERROR "${package} has no ${copyright}")
+  endif()
+  file(COPY_FILE ${copyright} ${MIVORA_LICENCES}/${package})
+endforeach()
+list(JOIN packages ", " named)
+message(STATUS "Licences of: ${named}")
