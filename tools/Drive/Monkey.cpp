@@ -184,11 +184,15 @@ Json DescribeMonkey(const Monkey& monkey)
     if (!samples.empty())
         for (const size_t index : {size_t{0}, samples.size() / 2, samples.size() - 1})
             footprints.push_back(describe(samples[index]));
+    Json::Array floors;
+    if (const auto found = FindFloors(samples))
+        floors = {describe(found->early), describe(found->late)};
     return Json::Members{{"actions", monkey.Actions()},
                          {"seconds", std::round(monkey.PlayedSeconds())},
                          {"popupsSeen", monkey.PopupsSeen().size()},
                          {"samples", samples.size()},
-                         {"footprints", std::move(footprints)}};
+                         {"footprints", std::move(footprints)},
+                         {"floors", std::move(floors)}};
 }
 
 Vec2 Monkey::AnyPoint()

@@ -61,8 +61,8 @@ private:
     std::set<std::string> _popupsSeen;
 };
 
-// The monkey's figures: actions, seconds of play, the popups it met, samples, and the footprint at the start, the
-// middle and the end.
+// The monkey's figures: actions, seconds of play, the popups it met, samples, the footprint at the start, the middle
+// and the end, and the floors of the two halves after the warm-up.
 Json DescribeMonkey(const Monkey& monkey);
 
 }

@@ -70,15 +70,19 @@ std::vector<Balance> Balances()
     return balances;
 }
 
-template<typename Count>
-std::optional<std::string> FloorGrowth(std::span<const Footprint> early, std::span<const Footprint> late,
-                                       Count Footprint::* count, size_t spare, std::string_view name)
+Footprint Floor(std::span<const Footprint> samples)
 {
-    const auto floor = [&](std::span<const Footprint> samples) {
-        return std::ranges::min(samples, {}, [&](const Footprint& sample) { return sample.*count; }).*count;
-    };
-    const size_t before = floor(early);
-    const size_t after = floor(late);
+    Footprint floor = samples.front();
+    for (const Footprint& sample : samples) {
+        floor.objects = std::min(floor.objects, sample.objects);
+        floor.components = std::min(floor.components, sample.components);
+        floor.heapBytes = std::min(floor.heapBytes, sample.heapBytes);
+    }
+    return floor;
+}
+
+std::optional<std::string> Growth(size_t before, size_t after, size_t spare, std::string_view name)
+{
     if (static_cast<double>(after) <= static_cast<double>(before) * GrowthShare + static_cast<double>(spare))
         return {};
     return fmt::format("the floor of {} rose from {} to {}", name, before, after);
@@ -99,20 +103,27 @@ std::optional<std::string> FindNegativeBalance()
     return {};
 }
 
-std::optional<std::string> FindGrowth(std::span<const Footprint> footprints)
+std::optional<Floors> FindFloors(std::span<const Footprint> footprints)
 {
     const auto warm = std::ranges::find_if(
         footprints, [&](const Footprint& sample) { return sample.seconds >= footprints.front().seconds + WarmUp; });
     const std::span<const Footprint> settled(warm, footprints.end());
     if (settled.size() < FewestSamples)
         return {};
-    const auto early = settled.first(settled.size() / 2);
-    const auto late = settled.subspan(settled.size() / 2);
-    if (auto grown = FloorGrowth(early, late, &Footprint::objects, SpareObjects, "objects"))
+    return Floors{Floor(settled.first(settled.size() / 2)), Floor(settled.subspan(settled.size() / 2))};
+}
+
+std::optional<std::string> FindGrowth(std::span<const Footprint> footprints)
+{
+    const auto floors = FindFloors(footprints);
+    if (!floors)
+        return {};
+    const auto& [early, late] = *floors;
+    if (auto grown = Growth(early.objects, late.objects, SpareObjects, "objects"))
         return grown;
-    if (auto grown = FloorGrowth(early, late, &Footprint::components, SpareObjects, "components"))
+    if (auto grown = Growth(early.components, late.components, SpareObjects, "components"))
         return grown;
-    return FloorGrowth(early, late, &Footprint::heapBytes, SpareBytes, "heap bytes");
+    return Growth(early.heapBytes, late.heapBytes, SpareBytes, "heap bytes");
 }
 
 }

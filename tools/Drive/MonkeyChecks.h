@@ -22,8 +22,16 @@ Footprint MeasureFootprint(Runtime& runtime);
 std::optional<std::string> FindNegativeBalance();
 
 // What stays on the screen that the player is on comes and goes; what leaks raises the floor. After the warm-up, the
-// samples are cut into halves, and the lowest of the later half may lie above the lowest of the earlier half by a
-// bound only. Returns what grew, or nothing when the footprint stayed level or the run was too short to tell.
+// samples are cut into halves; these are the lowest count of each kind in each half, or nothing when the run was too
+// short to tell.
+struct Floors {
+    Footprint early;
+    Footprint late;
+};
+std::optional<Floors> FindFloors(std::span<const Footprint> footprints);
+
+// The later floor may lie above the earlier one by a bound only. Returns what grew, or nothing when the footprint
+// stayed level or the run was too short to tell.
 std::optional<std::string> FindGrowth(std::span<const Footprint> footprints);
 
 }
