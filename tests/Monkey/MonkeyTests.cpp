@@ -1,9 +1,7 @@
 #include "Drive/Monkey.h"
 #include "Drive/MonkeyChecks.h"
-#include "Drive/PopupCatalog.h"
 #include "Drive/Recovery.h"
 #include "Engine/Core/Error.h"
-#include "Gameplay/GameplayController.h"
 #include "Support/GameFixture.h"
 
 namespace YmoGames::Tests {
@@ -20,12 +18,6 @@ std::vector<Drive::Footprint> Samples(int count, const std::function<size_t(int)
         samples.push_back({minute * 60.0, floor + onScreen, 2 * (floor + onScreen), (floor + onScreen) * 4000});
     }
     return samples;
-}
-
-bool TakesAMove()
-{
-    const auto* board = GameplayController::Instance();
-    return board && board->GameplayRunning() && board->IsReadyForMove() && Drive::OpenPopupNames().empty();
 }
 
 }
@@ -73,7 +65,7 @@ TEST_F(MonkeyTest, RecoveryClosesWhatStandsAndStartsALevelByPointer)
     driver->Open("PopupSettingCtrl");
     driver->Open("PopupDailyQuestCtrl");
     EXPECT_GT(Drive::Recover(*driver), 2);
-    EXPECT_TRUE(TakesAMove());
+    EXPECT_TRUE(Drive::TakesAMove());
 }
 
 TEST_F(MonkeyTest, WithoutHeartsRecoveryWinsOneFromAnAd)
@@ -81,7 +73,7 @@ TEST_F(MonkeyTest, WithoutHeartsRecoveryWinsOneFromAnAd)
     WriteRecord("CurrencyDbModel", R"({"gold":0,"heart":0,"heartRecoveryTime":1781697600})");
     StartAtHomeAfterAd(30);
     Drive::Recover(*driver);
-    EXPECT_TRUE(TakesAMove());
+    EXPECT_TRUE(Drive::TakesAMove());
     EXPECT_GE(Wallet().dataModel.heart, 1) << "a level began without a heart";
 }
 
@@ -95,7 +87,7 @@ TEST_F(MonkeyTest, AfterMischiefTheGameGetsBackToALevel)
     EXPECT_THAT(outages, IsEmpty());
     EXPECT_FALSE(std::filesystem::exists(settings.options.folders.services / "offline"));
     Drive::Recover(*driver);
-    EXPECT_TRUE(TakesAMove());
+    EXPECT_TRUE(Drive::TakesAMove());
     EXPECT_GT(monkey.Actions(), 100);
 }
 

@@ -28,13 +28,6 @@ constexpr std::string_view Answers[] = {
 // Without hearts a level needs one, from an ad or for gold; the popup stays open until the stack is full.
 constexpr std::string_view HeartAnswers[] = {"btnCloseAd", "btnAd", "btnGold"};
 
-bool TakesAMove()
-{
-    const auto* board = GameplayController::Instance();
-    return board && !board->listMapPos.empty() && board->GameplayRunning() && board->IsReadyForMove()
-        && OpenPopupNames().empty();
-}
-
 bool ShowsALesson()
 {
     const auto* tutorial = TutorialController::Instance();
@@ -84,6 +77,13 @@ std::string DescribeScreen(Runtime& runtime)
     return fmt::format("popups:{}; tappable:{}", popups.empty() ? " none" : popups, tappable);
 }
 
+}
+
+bool TakesAMove()
+{
+    const auto* board = GameplayController::Instance();
+    return board && !board->listMapPos.empty() && board->GameplayRunning() && board->IsReadyForMove()
+        && OpenPopupNames().empty();
 }
 
 int Recover(Driver& driver)

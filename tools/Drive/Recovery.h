@@ -9,4 +9,7 @@ namespace YmoGames::Mivora::Drive {
 // Error with what stands on the screen when it cannot get there in ten minutes of play.
 int Recover(Driver& driver);
 
+// A level runs, no popup stands over it, and its board takes a move now.
+bool TakesAMove();
+
 }
