@@ -15,7 +15,12 @@ std::vector<Drive::Footprint> Samples(int count, const std::function<size_t(int)
     for (int minute = 0; minute < count; ++minute) {
         const size_t onScreen = minute % 3 == 0 ? 0 : 1500;
         const size_t floor = floorAt(minute);
-        samples.push_back({minute * 60.0, floor + onScreen, 2 * (floor + onScreen), (floor + onScreen) * 4000});
+        const size_t held = floor + onScreen;
+        samples.push_back({.seconds = minute * 60.0,
+                           .objects = held,
+                           .components = 2 * held,
+                           .routines = held / 10,
+                           .heapBytes = held * 4000});
     }
     return samples;
 }

@@ -177,6 +177,9 @@ Json DescribeMonkey(const Monkey& monkey)
         return Json(Json::Members{{"seconds", std::round(sample.seconds)},
                                   {"objects", sample.objects},
                                   {"components", sample.components},
+                                  {"routines", sample.routines},
+                                  {"tweens", sample.tweens},
+                                  {"calls", sample.calls},
                                   {"heapBytes", sample.heapBytes}});
     };
     const std::vector<Footprint>& samples = monkey.Footprints();

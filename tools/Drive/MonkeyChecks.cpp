@@ -76,6 +76,9 @@ Footprint Floor(std::span<const Footprint> samples)
     for (const Footprint& sample : samples) {
         floor.objects = std::min(floor.objects, sample.objects);
         floor.components = std::min(floor.components, sample.components);
+        floor.routines = std::min(floor.routines, sample.routines);
+        floor.tweens = std::min(floor.tweens, sample.tweens);
+        floor.calls = std::min(floor.calls, sample.calls);
         floor.heapBytes = std::min(floor.heapBytes, sample.heapBytes);
     }
     return floor;
@@ -92,7 +95,13 @@ std::optional<std::string> Growth(size_t before, size_t after, size_t spare, std
 
 Footprint MeasureFootprint(Runtime& runtime)
 {
-    return {runtime.clock.now, CountObjects(runtime.scene.Root()), runtime.scene.ComponentCount(), HeapBytes()};
+    return {.seconds = runtime.clock.now,
+            .objects = CountObjects(runtime.scene.Root()),
+            .components = runtime.scene.ComponentCount(),
+            .routines = runtime.routines.Count(),
+            .tweens = runtime.tweens.Count(),
+            .calls = runtime.calls.Count(),
+            .heapBytes = HeapBytes()};
 }
 
 std::optional<std::string> FindNegativeBalance()
@@ -122,6 +131,10 @@ std::optional<std::string> FindGrowth(std::span<const Footprint> footprints)
     if (auto grown = Growth(early.objects, late.objects, SpareObjects, "objects"))
         return grown;
     if (auto grown = Growth(early.components, late.components, SpareObjects, "components"))
+        return grown;
+    if (auto grown = Growth(early.routines, late.routines, SpareObjects, "routines"))
+        return grown;
+    if (auto grown = Growth(early.calls, late.calls, SpareObjects, "calls"))
         return grown;
     return Growth(early.heapBytes, late.heapBytes, SpareBytes, "heap bytes");
 }

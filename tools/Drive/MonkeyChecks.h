@@ -7,12 +7,15 @@
 
 namespace YmoGames::Mivora::Drive {
 
-// What the game holds at one moment of play: the living objects of its scene, their components, and the bytes that
-// it has allocated and not yet freed.
+// What the game holds at one moment of play: the living objects of its scene, their components, the routines, tweens
+// and calls that wait, and the bytes that it has allocated and not yet freed.
 struct Footprint {
     double seconds = 0;
     size_t objects = 0;
     size_t components = 0;
+    size_t routines = 0;
+    size_t tweens = 0;
+    size_t calls = 0;
     size_t heapBytes = 0;
 };
 

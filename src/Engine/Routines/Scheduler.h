@@ -23,6 +23,8 @@ public:
     // Frees the routines that have ended, were stopped or have lost their owner. No routine may be executing.
     void DropFinished();
 
+    size_t Count() const { return _fibers.size(); }
+
 private:
     bool IsDue(const Fiber& fiber, ResumePoint point) const;
     static void Resume(Fiber& fiber);

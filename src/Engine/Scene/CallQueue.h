@@ -21,6 +21,8 @@ public:
 
     void RunDue();
 
+    size_t Count() const { return _entries.size(); }
+
 private:
     struct Entry {
         Owner owner;

@@ -17,6 +17,8 @@ public:
     void Advance(float deltaTime);
     void DropFinished();
 
+    size_t Count() const { return _tweens.size(); }
+
 private:
     std::vector<std::unique_ptr<Tween>> _tweens;
 };
