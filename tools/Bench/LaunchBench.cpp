@@ -129,10 +129,14 @@ MinimisedFigures MeasureMinimised(const std::filesystem::path& game)
     process.Idle(Settling);
 
     // Without a window manager, minimising is what one does to an iconified window: it takes it off the screen.
-    Process minimise("/usr/bin/xdotool", {"search", "--sync", "--pid", std::to_string(process.Id()), "windowunmap"},
-                     {{"DISPLAY", display.Name()}});
-    if (minimise.WaitForExit() != 0)
+    Process search("/usr/bin/xdotool", {"search", "--sync", "--pid", std::to_string(process.Id())},
+                   {{"DISPLAY", display.Name()}});
+    const auto window = search.WaitForLine("", Patience);
+    if (!window || search.WaitForExit() != 0)
         return {std::nullopt, "xdotool found no window to minimise"};
+    Process minimise("/usr/bin/xdotool", {"windowunmap", window->text}, {{"DISPLAY", display.Name()}});
+    if (minimise.WaitForExit() != 0)
+        return {std::nullopt, "xdotool could not minimise the window"};
     process.Idle(Settling);
 
     const auto before = process.ProcessorTime();

@@ -13,8 +13,8 @@ namespace YmoGames::Mivora::Bench {
 
 using SteadyClock = std::chrono::steady_clock;
 
-// Another program, started from here, whose standard error is read line by line as it comes, each line with the time
-// at which it came. Ending the object ends the program.
+// Another program, started from here, whose standard output and error are read line by line as they come, each line
+// with the time at which it came. Ending the object ends the program.
 class Process {
 public:
     Process(const std::filesystem::path& program, const std::vector<std::string>& arguments,

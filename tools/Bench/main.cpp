@@ -92,12 +92,29 @@ std::string SoftwareDriverName()
     return Renderer::DriverName();
 }
 
+std::filesystem::path Folder()
+{
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
+void MeasureLaunchAndMinimised()
+{
+    const LaunchFigures launch = MeasureLaunch(Folder() / "mivora", Launches);
+    fmt::print("launch         first frame {:.2f} s, end of the splash bar {:.2f} s, medians of {}\n",
+               launch.firstFrame, launch.splashEnd, launch.launches);
+    const MinimisedFigures minimised = MeasureMinimised(Folder() / "mivora");
+    if (minimised.processorPercent)
+        fmt::print("minimised      {:.2f} % of one core\n", *minimised.processorPercent);
+    else
+        fmt::print("minimised      not measured: {}\n", minimised.trouble);
+}
+
 // Every figure that the game must keep, each beside its limit, in software rendering at 720x1280.
 int MeasureAll()
 {
     // Mesa's software renderer, whatever the machine has; the games that are started from here inherit it.
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-    const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    const std::filesystem::path folder = Folder();
     const std::string loadBefore = LoadAverage();
     fmt::print("Renderer {}, {}x{}, load average {} at the start\n\n", SoftwareDriverName(), ScreenSize.x, ScreenSize.y,
                loadBefore);
@@ -178,6 +195,8 @@ int main(int argc, char** argv)
                               boardRun.skin = *skin;
                               return true;
                           });
+    bool launch = false;
+    commandLine.AddFlag("--launch", "time only the launches of the game and its processor use while minimised", launch);
     bool crowd = false;
     commandLine.AddFlag("--crowd", "time a scene of 70 seats, 60 people and 60 widgets instead", crowd);
     int levels = 0;
@@ -195,6 +214,8 @@ int main(int argc, char** argv)
     const int ran = commandLine.Run({argv, argv + argc}, [&] {
         if (!commandLine.Operand().empty() || crowd)
             Bench::Measure(commandLine.Operand(), picture);
+        else if (launch)
+            Bench::MeasureLaunchAndMinimised();
         else if (levels > 0)
             Bench::PlayLevels(levels);
         else if (search)
