@@ -112,7 +112,7 @@ public:
     bool IsBuilding() const { return _isBuilding; }
     int32_t SubLevelOfGameplay() const { return _subLevelOfGameplay; }
 
-    // ---- Building (GameplayControllerBuild.cpp) ----------------------------------------------------------------
+    // ---- Starting and building (GameplayControllerStart.cpp, GameplayControllerBuild.cpp) ----------------------
 
     // Both are refused while a board is being built.
     void PlayCampaign();
