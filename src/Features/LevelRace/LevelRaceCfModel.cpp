@@ -4,22 +4,6 @@
 
 namespace YmoGames::inline Models {
 
-void LevelRaceWinRewardCfModel::FromJson(const LevelRaceWinRewardRemoteModel& json)
-{
-    top = json.t;
-    listRwItem.clear();
-    for (const RewardItemRemoteModel& item : json.r)
-        listRwItem.push_back(item.ToModel());
-}
-
-LevelRaceWinRewardRemoteModel LevelRaceWinRewardCfModel::ToJson() const
-{
-    LevelRaceWinRewardRemoteModel json{.t = top, .r = {}};
-    for (const RewardItemDbModel& item : listRwItem)
-        json.r.push_back(item.ToJson());
-    return json;
-}
-
 bool LevelRaceCfModel::IsPlayable() const
 {
     const bool sized = numbUser >= 2 && numbUser <= MostPlaces && numbLevel >= 1 && numbLevel <= MostLevels

@@ -1,28 +1,12 @@
 #pragma once
 
-#include "BaseGame/Models/RewardItem.h"
+#include "BaseGame/Models/PlaceReward.h"
 
 namespace YmoGames::inline Models {
 
-struct LevelRaceWinRewardRemoteModel;
-
-// What one finishing place pays. Races look a place up by its position in the list, never by `top`.
-struct LevelRaceWinRewardCfModel {
-    int32_t top = 0;
-    RewardList listRwItem;
-
-    // A copy to grant, so that granting never touches the configuration.
-    RewardList ListRwItem() const { return listRwItem; }
-
-    void FromJson(const LevelRaceWinRewardRemoteModel& json);
-    LevelRaceWinRewardRemoteModel ToJson() const;
-
-    static constexpr auto Fields()
-    {
-        return std::tuple(Field{"top", &LevelRaceWinRewardCfModel::top},
-                          Field{"listRwItem", &LevelRaceWinRewardCfModel::listRwItem});
-    }
-};
+// What one finishing place of a race pays.
+using LevelRaceWinRewardCfModel = PlaceRewardCfModel;
+using LevelRaceWinRewardRemoteModel = PlaceRewardRemoteModel;
 
 // One generated racer: how many levels it has won after each step of the clock, and when it reached each count.
 struct LevelRaceFakeUserCfModel {
@@ -41,16 +25,6 @@ private:
         if (table.empty() || at < 0)
             return table.empty() ? 0 : table.front();
         return table[static_cast<size_t>(std::min<int64_t>(at, std::ssize(table) - 1))];
-    }
-};
-
-struct LevelRaceWinRewardRemoteModel {
-    int32_t t = 0;
-    std::vector<RewardItemRemoteModel> r;
-
-    static constexpr auto Fields()
-    {
-        return std::tuple(Field{"t", &LevelRaceWinRewardRemoteModel::t}, Field{"r", &LevelRaceWinRewardRemoteModel::r});
     }
 };
 

@@ -14,28 +14,6 @@ constexpr int32_t HoursPerWeek = 7 * 24;
 
 }
 
-void RankingRwItemCfModel::FromJson(const RankingRwItemRemoteModel& json)
-{
-    *this = json.ToModel(*this);
-}
-
-RankingRwItemRemoteModel RankingRwItemCfModel::ToJson() const
-{
-    RankingRwItemRemoteModel json{.t = top, .r = {}};
-    for (const RewardItemDbModel& item : listRwItem)
-        json.r.push_back(item.ToJson());
-    return json;
-}
-
-RankingRwItemCfModel RankingRwItemRemoteModel::ToModel(RankingRwItemCfModel target) const
-{
-    target.top = t;
-    target.listRwItem.clear();
-    for (const RewardItemRemoteModel& item : r)
-        target.listRwItem.push_back(item.ToModel());
-    return target;
-}
-
 // Template i climbs in equal steps towards i / numbFakeUser of the tier's score scale, so the list of templates
 // spreads the opponents evenly from idle to busy.
 void RankingByRankCfModel::EditorGenFakeUser(int32_t timeStep)

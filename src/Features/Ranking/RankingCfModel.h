@@ -1,35 +1,19 @@
 #pragma once
 
 #include "BaseGame/Common/Utililities/YmoUtils.h"
-#include "BaseGame/Models/RewardItem.h"
+#include "BaseGame/Models/PlaceReward.h"
 #include "Engine/Core/Color.h"
 #include "Engine/Core/Random.h"
 #include "Features/Ranking/RankingTier.h"
 
 namespace YmoGames::inline Models {
 
-struct RankingRwItemRemoteModel;
 struct RankingByRankRemoteModel;
 struct RankingRemoteModel;
 
 // What one finishing position of a tier pays.
-struct RankingRwItemCfModel {
-    // Carried along with the rewards; no rule reads it.
-    int32_t top = 0;
-    RewardList listRwItem;
-
-    // Copies, so that granting them cannot touch the configuration.
-    RewardList ListRwItem() const { return listRwItem; }
-
-    void FromJson(const RankingRwItemRemoteModel& json);
-    RankingRwItemRemoteModel ToJson() const;
-
-    static constexpr auto Fields()
-    {
-        using Self = RankingRwItemCfModel;
-        return std::tuple(Field{"top", &Self::top}, Field{"listRwItem", &Self::listRwItem});
-    }
-};
+using RankingRwItemCfModel = PlaceRewardCfModel;
+using RankingRwItemRemoteModel = PlaceRewardRemoteModel;
 
 // How one generated opponent's score grows over the league week: a straight climb from 0 to nearly its top score,
 // one step per template step. It keeps its slope rather than a table, which would be hundreds of numbers for each of
@@ -135,20 +119,6 @@ struct RankingCfModel {
         return std::tuple(Field{"listFakeName", &Self::listFakeName},
                           Field{"fakeRankUpdateTimeStep", &Self::fakeRankUpdateTimeStep},
                           Field{"listRankConfig", &Self::listRankConfig});
-    }
-};
-
-// A position's rewards in ranking_config.
-struct RankingRwItemRemoteModel {
-    int32_t t = 0;
-    std::vector<RewardItemRemoteModel> r;
-
-    RankingRwItemCfModel ToModel(RankingRwItemCfModel target = {}) const;
-    static RankingRwItemRemoteModel FromModel(const RankingRwItemCfModel& model) { return model.ToJson(); }
-
-    static constexpr auto Fields()
-    {
-        return std::tuple(Field{"t", &RankingRwItemRemoteModel::t}, Field{"r", &RankingRwItemRemoteModel::r});
     }
 };
 
