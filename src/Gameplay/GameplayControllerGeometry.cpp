@@ -37,9 +37,10 @@ int32_t GameplayController::GateRow(int32_t gate) const
 Vec3 GameplayController::CellPosition(int32_t index) const
 {
     const int32_t width = MapSizeW();
-    const auto column = static_cast<float>(index % width);
-    const auto row = static_cast<float>(index / width);
-    return {column - static_cast<float>(width - 1) / 2, 0, static_cast<float>(MapSizeH() - 1) / 2 - row};
+    const int32_t column = index % width;
+    const int32_t row = index / width;
+    return {static_cast<float>(column) - static_cast<float>(width - 1) / 2, 0,
+            static_cast<float>(MapSizeH() - 1) / 2 - static_cast<float>(row)};
 }
 
 float GameplayController::LaneX(int32_t gate) const

@@ -13,9 +13,6 @@ namespace YmoGames::Tests {
 
 namespace {
 
-using testing::ElementsAre;
-using testing::IsEmpty;
-
 using enum SeatDirect;
 using enum ObjectType;
 
@@ -137,6 +134,7 @@ TEST(PathSearch, FindsWhatTheSearchOverEveryWayFinds)
         for (int32_t count = random.Range(0, 5) == 0 ? 2 : 1; count > 0; --count)
             starts.push_back({random.Range(0, level.CellCount()), static_cast<SeatDirect>(random.Range(0, 4))});
         std::vector<std::shared_ptr<ReferenceLink>> frontier;
+        frontier.reserve(starts.size());
         for (const SearchStart& start : starts)
             frontier.push_back(std::make_shared<ReferenceLink>(start.cell, nullptr, start.direct));
 

@@ -32,9 +32,11 @@ struct RecordingAudio final : AudioOutput {
 
 // The whole game with folders of its own, which a test can start, end and start again.
 class GameFixture : public testing::Test {
+public:
+    ~GameFixture() override;
+
 protected:
     GameFixture();
-    ~GameFixture() override;
 
     // Ends a running game cleanly first. Launch runs one frame; Start runs until the remote values have landed.
     void Launch();

@@ -26,6 +26,7 @@ constexpr int32_t HardFrom = 15;
 std::vector<Drop> DropsOf(const LevelSolution& solution)
 {
     std::vector<Drop> drops;
+    drops.reserve(solution.moves.size());
     for (const SolutionMove& move : solution.moves)
         drops.push_back({move.seat, move.path.back()});
     return drops;
@@ -376,7 +377,7 @@ std::vector<std::string> CheckLevel(const LevelFacts& facts)
     const auto people = PeopleAtGates(level);
     const LevelCfModel copy = level.Copy();
     for (const int32_t side : {0, 1})
-        if (people[static_cast<size_t>(side)] > 0 && people[static_cast<size_t>(side + 2)] > 0)
+        if (people[static_cast<size_t>(side)] > 0 && people[static_cast<size_t>(side) + 2] > 0)
             faults.push_back(fmt::format("two gates with people on the {}", side == 0 ? "left" : "right"));
     for (const int32_t gate : {0, 2})
         if (people[static_cast<size_t>(gate)] > 0 && copy.GateRow(gate) == 0)
