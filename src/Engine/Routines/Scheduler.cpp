@@ -14,14 +14,6 @@ RoutineHandle Scheduler::Start(const Tracked& owner, Routine routine)
     return RoutineHandle(fiber);
 }
 
-void Scheduler::StopAll(const Tracked& owner)
-{
-    for (const auto& fiber : _fibers) {
-        if (fiber->owner.Get() == &owner)
-            fiber->Expire();
-    }
-}
-
 void Scheduler::ResumeDue(ResumePoint point)
 {
     // Routines started during this pass have just had their turn.

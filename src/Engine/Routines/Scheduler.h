@@ -16,7 +16,6 @@ public:
     }
 
     RoutineHandle Start(const Tracked& owner, Routine routine);
-    void StopAll(const Tracked& owner);
 
     void ResumeDue(ResumePoint point);
 

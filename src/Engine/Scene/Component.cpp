@@ -14,9 +14,4 @@ RoutineHandle Component::StartRoutine(Routine routine)
     return GetRuntime().routines.Start(*this, std::move(routine));
 }
 
-void Component::StopAllRoutines()
-{
-    GetRuntime().routines.StopAll(*this);
-}
-
 }

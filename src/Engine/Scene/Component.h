@@ -27,7 +27,6 @@ public:
 
     // Runs the routine up to its first wait. It ends with this component at the latest.
     RoutineHandle StartRoutine(Routine routine);
-    void StopAllRoutines();
 
 protected:
     virtual void OnCreate() {}
