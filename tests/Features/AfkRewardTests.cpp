@@ -67,7 +67,7 @@ TEST_F(AfkRewardTest, TheFreeTreatIsWrittenAtOnceAndComesBackAnHourLater)
     EXPECT_FALSE(IsShown("btnClaimRw"));
     EXPECT_THAT(TextOf("txtAfkTimer"), testing::StartsWith("59:"));
 
-    driver->MoveClock(Hour / 2);
+    driver->MoveClock(Hour / 2.0);
     Wait(1);
     EXPECT_THAT(TextOf("txtAfkTimer"), testing::StartsWith("29:"));
     EXPECT_FALSE(Treats().notifyAfkReward);
@@ -76,7 +76,7 @@ TEST_F(AfkRewardTest, TheFreeTreatIsWrittenAtOnceAndComesBackAnHourLater)
     Wait(0.6);
     EXPECT_THAT(TextOf("btnAfkReward"), testing::StartsWith("29:"));
     EXPECT_FALSE(BadgeShown());
-    driver->MoveClock(Hour / 2);
+    driver->MoveClock(Hour / 2.0);
     Wait(1.1);
     EXPECT_TRUE(Treats().notifyAfkReward);
     EXPECT_TRUE(BadgeShown());

@@ -39,6 +39,7 @@ LevelCfModel ChangedLevel(std::string_view change)
 std::vector<std::vector<int32_t>> LinksOf(const LevelCfModel& level)
 {
     std::vector<std::vector<int32_t>> links;
+    links.reserve(level.listPosLink.size());
     for (const PosLinkCfModel& cell : level.listPosLink)
         links.push_back(cell.listLink);
     return links;

@@ -53,7 +53,7 @@ public:
             if (std::ranges::find(popups, "PopupReplaceCloudDataCtrl") != popups.end()) {
                 try {
                     _driver->Tap("btnKeepCloud");
-                } catch (const Error&) {
+                } catch (const Error&) { // NOLINT(bugprone-empty-catch)
                     // Not on screen yet.
                 }
             }
@@ -180,7 +180,7 @@ Outcome PutToUse(Play& play, Drive::Driver& driver, uint64_t seed)
     for (const auto& [name, open] : Drive::PopupCatalog()) {
         try {
             open();
-        } catch (const Error&) {
+        } catch (const Error&) { // NOLINT(bugprone-empty-catch)
             // Some popups need data that this game does not have, such as a mail to read.
         }
         driver.Step();

@@ -18,6 +18,7 @@ template<typename From, typename To>
 std::vector<To> Converted(const std::vector<From>& items, const auto& convert)
 {
     std::vector<To> converted;
+    converted.reserve(items.size());
     for (const From& item : items)
         converted.push_back(std::invoke(convert, item));
     return converted;
