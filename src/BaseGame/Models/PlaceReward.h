@@ -29,13 +29,7 @@ struct PlaceRewardCfModel {
     RewardList ListRwItem() const { return listRwItem; }
 
     void FromJson(const PlaceRewardRemoteModel& json) { *this = json.ToModel(); }
-    PlaceRewardRemoteModel ToJson() const
-    {
-        PlaceRewardRemoteModel json{.t = top, .r = {}};
-        for (const RewardItemDbModel& item : listRwItem)
-            json.r.push_back(item.ToJson());
-        return json;
-    }
+    PlaceRewardRemoteModel ToJson() const { return {.t = top, .r = FromRewards(listRwItem)}; }
 
     static constexpr auto Fields()
     {
@@ -45,10 +39,7 @@ struct PlaceRewardCfModel {
 
 inline PlaceRewardCfModel PlaceRewardRemoteModel::ToModel() const
 {
-    PlaceRewardCfModel model{.top = t, .listRwItem = {}};
-    for (const RewardItemRemoteModel& item : r)
-        model.listRwItem.push_back(item.ToModel());
-    return model;
+    return {.top = t, .listRwItem = ToRewards(r)};
 }
 
 }

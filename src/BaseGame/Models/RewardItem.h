@@ -49,6 +49,25 @@ inline RewardItemRemoteModel RewardItemDbModel::ToJson() const
     return {static_cast<int32_t>(type), Mivora::Saturate<int32_t>(value)};
 }
 
+// A reward list from remote configuration, and back.
+inline RewardList ToRewards(const std::vector<RewardItemRemoteModel>& items)
+{
+    RewardList rewards;
+    rewards.reserve(items.size());
+    for (const RewardItemRemoteModel& item : items)
+        rewards.push_back(item.ToModel());
+    return rewards;
+}
+
+inline std::vector<RewardItemRemoteModel> FromRewards(const RewardList& rewards)
+{
+    std::vector<RewardItemRemoteModel> items;
+    items.reserve(rewards.size());
+    for (const RewardItemDbModel& reward : rewards)
+        items.push_back(reward.ToJson());
+    return items;
+}
+
 // The pictures of a kind of item.
 struct RewardItemCfModel {
     ItemType type = ItemType::Gold;

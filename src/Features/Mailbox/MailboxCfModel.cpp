@@ -9,10 +9,14 @@ void MailboxItemCfModel::FromJson(const MailboxItemRemoteModel& json)
 
 MailboxItemRemoteModel MailboxItemCfModel::ToJson() const
 {
-    MailboxItemRemoteModel json{
-        .i = index, .s = show, .v = version, .t = title, .m = message, .l = link, .d = time, .r = {}};
-    for (const RewardItemDbModel& item : listRwItem)
-        json.r.push_back(item.ToJson());
+    MailboxItemRemoteModel json{.i = index,
+                                .s = show,
+                                .v = version,
+                                .t = title,
+                                .m = message,
+                                .l = link,
+                                .d = time,
+                                .r = FromRewards(listRwItem)};
     return json;
 }
 
@@ -24,9 +28,7 @@ MailboxItemCfModel MailboxItemRemoteModel::ToModel(MailboxItemCfModel target) co
     target.message = m;
     target.link = l;
     target.time = d;
-    target.listRwItem.clear();
-    for (const RewardItemRemoteModel& item : r)
-        target.listRwItem.push_back(item.ToModel());
+    target.listRwItem = ToRewards(r);
     return target;
 }
 

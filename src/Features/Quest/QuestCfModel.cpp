@@ -8,22 +8,6 @@ namespace YmoGames::inline Models {
 
 namespace {
 
-RewardList ToRewards(const std::vector<RewardItemRemoteModel>& items)
-{
-    RewardList rewards;
-    for (const RewardItemRemoteModel& item : items)
-        rewards.push_back(item.ToModel());
-    return rewards;
-}
-
-std::vector<RewardItemRemoteModel> FromRewards(const RewardList& rewards)
-{
-    std::vector<RewardItemRemoteModel> items;
-    for (const RewardItemDbModel& reward : rewards)
-        items.push_back(reward.ToJson());
-    return items;
-}
-
 // Each entry must stand at the place that its number gives.
 std::optional<std::string> NumberingComplaint(std::string_view list, const auto& items, auto numberOf)
 {
