@@ -8,7 +8,7 @@ BUILD_PACKAGES=(
   libfreetype-dev libharfbuzz-dev fonts-mplus fonts-noto-color-emoji
   nlohmann-json3-dev libpugixml-dev libfmt-dev libmbedtls-dev libgtest-dev libgmock-dev
 )
-CHECK_PACKAGES=(clang-format-19 libclang-rt-19-dev llvm-19 tzdata)
+CHECK_PACKAGES=(clang-format-19 clang-tidy-19 libclang-rt-19-dev llvm-19 tzdata python3)
 # Only the benchmark needs them: a window that nobody sees, minimised.
 BENCH_PACKAGES=(xvfb xdotool)
 

@@ -60,9 +60,10 @@ Routine IEFail()
 }
 
 class SceneTest : public EngineFixture {
-protected:
+public:
     ~SceneTest() override { runtime.DestroyScene(); }
 
+protected:
     Witness& Spawn(const std::string& name = "")
     {
         return runtime.scene.Root().CreateChild(name).Add<Witness>(journal);
@@ -174,12 +175,13 @@ TEST_F(SceneTest, RoutinesNestReturnValuesAndWaitTheirTime)
 {
     bool isReady = false;
     int answer = 0;
-    const auto script = [&]() -> Routine {
-        answer = co_await IEAnswerAfter(0.5f);
-        co_await WaitUntil([&] { return isReady; });
-        answer = -1;
+    // The state comes in as parameters, which the routine's frame keeps; a lambda's captures would not outlive it.
+    const auto script = [](int& result, const bool& ready) -> Routine {
+        result = co_await IEAnswerAfter(0.5f);
+        co_await WaitUntil([&] { return ready; });
+        result = -1;
     };
-    Spawn().StartRoutine(script());
+    Spawn().StartRoutine(script(answer, isReady));
 
     RunFrames(29);
     EXPECT_EQ(answer, 0);

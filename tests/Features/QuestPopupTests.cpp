@@ -62,6 +62,7 @@ protected:
         }
         std::ranges::sort(rows, {}, [](const auto& row) { return row.pixels.min.y; });
         std::vector<std::string> names;
+        names.reserve(rows.size());
         for (const auto& row : rows)
             names.push_back(row.name);
         return names;

@@ -82,7 +82,7 @@ TEST_F(RankingConfigTest, AboutOneNameInFourIsANumberedPlayer)
         ASSERT_GE(number, 200'000);
         ASSERT_LT(number, 500'000);
     }
-    EXPECT_NEAR(numbered, Draws / 4, 100);
+    EXPECT_NEAR(numbered, Draws / 4.0, 100);
 }
 
 TEST_F(RankingConfigTest, AWeekRunsFromMondayToMonday)

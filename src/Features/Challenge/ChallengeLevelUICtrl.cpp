@@ -10,6 +10,7 @@ namespace YmoGames::Mivora::inline Challenge {
 std::vector<Object*> ChallengeLevelUICtrl::BindStars(std::string_view prefix)
 {
     std::vector<Object*> stars;
+    stars.reserve(StarCount);
     for (int i = 0; i < StarCount; ++i)
         stars.push_back(&Bind(fmt::format("{}{}", prefix, i)));
     return stars;
