@@ -164,8 +164,9 @@ void GameplayController::HandleMoveSeatActionMouseDown(Vec2 screenPos)
     const bool downRows = seat->configModel.RunsDownRows();
     const auto length = static_cast<float>(seat->configModel.sizeW);
     _dragBox.size = downRows ? Vec2(1, length) : Vec2(length, 1);
-    _dragBox.corner = {static_cast<float>(seat->dataModel.pos % width),
-                       static_cast<float>(seat->dataModel.pos / width)};
+    const int32_t pos = seat->dataModel.pos;
+    const int32_t row = pos / width;
+    _dragBox.corner = {static_cast<float>(pos % width), static_cast<float>(row)};
     // The block keeps the place where the finger took it.
     _dragGrab = _dragBox.corner - FingerOnBoard(screenPos).value_or(_dragBox.corner);
     _dragPrevious = _dragCurrent = _dragBox.corner;

@@ -43,6 +43,7 @@ const std::vector<std::string> CloudFeatures = {
 std::vector<std::string> WithEnding(const std::vector<std::string>& features, std::string_view ending)
 {
     std::vector<std::string> names;
+    names.reserve(features.size());
     for (const std::string& feature : features)
         names.push_back(feature + std::string(ending));
     return names;
@@ -107,7 +108,7 @@ TEST_F(ManagerOrderTest, TheLoopsStartInTheirFixedOrderOnceTheRecordsAreSettled)
 
     const Tracked listener;
     std::vector<std::string> heard;
-    const auto hear = [&](std::string name) {
+    const auto hear = [&](const std::string& name) {
         return [&heard, name] {
             if (std::ranges::find(heard, name) == heard.end())
                 heard.push_back(name);

@@ -17,7 +17,7 @@ struct Forged {
 
 // Makes boards for the plan until one has a solution of about the moves asked for, the rhythm that the rules want,
 // a fair start and a clock in its range; nothing when none of the attempts gives one.
-std::optional<Forged> ForgeLevel(const LevelPlan& plan, uint64_t seed);
+std::optional<Forged> ForgeLevel(const LevelPlan& asked, uint64_t seed);
 
 // The short shape of a level, one cell, block or person a line, as the level files are written.
 std::string LevelFileText(const LevelCfModel& level);

@@ -12,6 +12,7 @@
 #include <array>
 #include <atomic>
 #include <fstream>
+#include <iterator>
 #include <mutex>
 #include <regex>
 #include <thread>
@@ -56,8 +57,10 @@ std::string DrawBoard(const LevelFacts& facts, float x, float y, float size)
     const float top = y + (size - cell * static_cast<float>(level.mapSizeH)) / 2;
     std::string svg;
     for (int32_t c = 0; c < level.CellCount(); ++c) {
-        const float cx = left + cell * static_cast<float>(c % level.mapSizeW);
-        const float cy = top + cell * static_cast<float>(c / level.mapSizeW);
+        const int32_t column = c % level.mapSizeW;
+        const int32_t row = c / level.mapSizeW;
+        const float cx = left + cell * static_cast<float>(column);
+        const float cy = top + cell * static_cast<float>(row);
         svg += fmt::format(R"(<rect x="{:.1f}" y="{:.1f}" width="{:.1f}" height="{:.1f}" fill="{}"/>)", cx, cy,
                            cell - 1, cell - 1, level.listMapPos[static_cast<size_t>(c)].active ? "#6B4A8A" : "#2B1B4E");
     }
@@ -117,8 +120,10 @@ void WriteSheet(const std::vector<const LevelFacts*>& levels, const std::filesys
                     Tile * SheetColumns, (Tile + 20) * static_cast<float>(rows));
     svg += R"(<rect width="100%" height="100%" fill="#2B1B4E"/>)";
     for (size_t i = 0; i < levels.size(); ++i) {
-        const float x = Tile * static_cast<float>(static_cast<int32_t>(i) % SheetColumns);
-        const float y = (Tile + 20) * static_cast<float>(static_cast<int32_t>(i) / SheetColumns);
+        const auto place = static_cast<int32_t>(i);
+        const int32_t row = place / SheetColumns;
+        const float x = Tile * static_cast<float>(place % SheetColumns);
+        const float y = (Tile + 20) * static_cast<float>(row);
         svg += DrawBoard(*levels[i], x + 8, y + 20, Tile - 16);
         // The label sits on the colour of the level's difficulty.
         svg += fmt::format(R"(<rect x="{:.1f}" y="{:.1f}" width="{:.1f}" height="17" rx="8" fill="{}"/>)", x + 6, y + 2,
@@ -250,8 +255,8 @@ LevelSet LoadLevelSet(const std::filesystem::path& levelsRoot, const std::filesy
 std::vector<std::string> CheckRules(const LevelSet& set, int32_t from)
 {
     std::vector<std::string> faults;
-    for (const std::string& name : set.unreadable)
-        faults.push_back(name + ": no level with a solution");
+    std::ranges::transform(set.unreadable, std::back_inserter(faults),
+                           [](const std::string& name) { return name + ": no level with a solution"; });
     for (const auto* list : {&set.campaign, &set.challenges})
         for (const LevelFacts& f : *list)
             if (f.number == 0 || f.number >= from)
@@ -306,6 +311,7 @@ void WriteReport(const std::filesystem::path& levelsRoot, const std::filesystem:
         WriteSheet(levels, reportDir / fmt::format("sheet-{:03}.svg", first + 1));
     }
     std::vector<const LevelFacts*> challenges;
+    challenges.reserve(set.challenges.size());
     for (const LevelFacts& f : set.challenges)
         challenges.push_back(&f);
     if (!challenges.empty())
