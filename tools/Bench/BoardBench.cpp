@@ -4,9 +4,11 @@
 #include "BaseGame/IaaIap/ADsManager.h"
 #include "Bench/Session.h"
 #include "Drive/Driver.h"
+#include "Drive/PopupCatalog.h"
 #include "Engine/Core/Error.h"
 #include "GameUI/GameUIGameplayCtrl.h"
 #include "GameUI/HomeUI/GameUIHomeCtrl.h"
+#include "GameUI/PopupController.h"
 #include "Gameplay/Element/MapPosCtrl.h"
 #include "Gameplay/Element/SeatObjectCtrl.h"
 #include "Gameplay/GameplayController.h"
@@ -24,6 +26,7 @@ using SteadyClock = std::chrono::steady_clock;
 
 constexpr int Frames = 300;
 constexpr double AdCloseAfter = 3.2;
+constexpr int MostPopupsOfTheDay = 10;
 constexpr int Columns = 9;
 constexpr int Rows = 12;
 // Past the intro, so that the game opens on the home screen.
@@ -200,6 +203,14 @@ void WaitForTheHomeScreen(Drive::Driver& driver)
     if (ADsManager::Instance()->IsAdOpenAppShowing()) {
         driver.Wait(AdCloseAfter);
         driver.Tap("btnCloseAd");
+    }
+}
+
+void CloseEveryPopup(Drive::Driver& driver)
+{
+    for (int tries = 0; tries < MostPopupsOfTheDay && !Drive::OpenPopupNames().empty(); ++tries) {
+        PopupController::Instance()->CloseAll();
+        driver.Wait(1);
     }
 }
 

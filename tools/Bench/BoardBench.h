@@ -52,6 +52,9 @@ BoardFigures MeasureBoard(const BoardRun& run);
 // Runs the game until the home screen stands, past the ad that may greet the player.
 void WaitForTheHomeScreen(Drive::Driver& driver);
 
+// Closes whatever popups stand, until none comes after them: a popup of the day that closes opens the next one.
+void CloseEveryPopup(Drive::Driver& driver);
+
 // Does something within a frame, then runs frames until the condition holds, and prints the slowest frame's own work.
 OwnWorkFigures ReportOwnWork(std::string_view situation, Drive::Driver& driver, const std::function<void()>& begin,
                              const std::function<bool()>& isDone);

@@ -24,9 +24,7 @@ LeagueFigures MeasureLeague(PixelSize size)
     Session session(size, PlayerAtLevel(40));
     Drive::Driver& driver = session.GetDriver();
     WaitForTheHomeScreen(driver);
-    // The day's greeting popups make way.
-    PopupController::Instance()->CloseAll();
-    driver.Wait(1);
+    CloseEveryPopup(driver);
     LeagueFigures figures;
     figures.home = ReportFrames("home", driver);
     // Halfway through the week, so that the scores differ.

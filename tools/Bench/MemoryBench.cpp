@@ -8,7 +8,6 @@
 #include "Drive/Survey.h"
 #include "Engine/Core/Error.h"
 #include "Engine/Core/Strings.h"
-#include "GameUI/PopupController.h"
 #include "Gameplay/GameplayController.h"
 
 #include <fmt/core.h>
@@ -69,11 +68,7 @@ void TapWhenReady(Drive::Driver& driver, std::span<const std::string_view> names
 // From the home screen to the level-complete popup's claim, as a player would.
 void PlayOneLevel(Drive::Driver& driver)
 {
-    // A popup of the day that closes opens the next one.
-    for (int tries = 0; tries < 10 && !Drive::OpenPopupNames().empty(); ++tries) {
-        PopupController::Instance()->CloseAll();
-        driver.Wait(1);
-    }
+    CloseEveryPopup(driver);
     constexpr std::string_view LevelButtons[] = {"btnLevelNormal", "btnLevelHard", "btnLevelHardest"};
     TapWhenReady(driver, LevelButtons);
     // The start popup's own play button wears the level's difficulty.

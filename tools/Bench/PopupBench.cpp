@@ -3,7 +3,6 @@
 #include "Bench/Session.h"
 #include "Drive/PopupCatalog.h"
 #include "Engine/Core/Error.h"
-#include "GameUI/PopupController.h"
 
 #include <fmt/core.h>
 
@@ -15,7 +14,6 @@ namespace {
 
 // Longer than any popup's way in.
 constexpr int OpeningFrames = 45;
-constexpr double Pause = 1;
 constexpr size_t SlowestShown = 3;
 
 }
@@ -25,8 +23,7 @@ PopupFigures MeasurePopups(PixelSize size)
     Session session(size, PlayerAtLevel(40));
     Drive::Driver& driver = session.GetDriver();
     WaitForTheHomeScreen(driver);
-    PopupController::Instance()->CloseAll();
-    driver.Wait(Pause);
+    CloseEveryPopup(driver);
 
     PopupFigures figures;
     std::vector<std::pair<double, std::string>> times;
@@ -46,8 +43,7 @@ PopupFigures MeasurePopups(PixelSize size)
             figures.worst = opening;
             figures.worstPopup = name;
         }
-        PopupController::Instance()->CloseAll();
-        driver.Wait(Pause);
+        CloseEveryPopup(driver);
     }
     std::ranges::sort(times, std::greater());
     fmt::print("slowest openings:");
