@@ -28,13 +28,14 @@ std::vector<std::string> EnvironmentWith(const std::map<std::string, std::string
             entries.emplace_back(text);
     }
     for (const auto& [name, value] : changes)
-        entries.push_back(name + "=" + value);
+        entries.push_back(fmt::format("{}={}", name, value));
     return entries;
 }
 
 std::vector<char*> Pointers(std::vector<std::string>& texts)
 {
     std::vector<char*> pointers;
+    pointers.reserve(texts.size() + 1);
     for (std::string& text : texts)
         pointers.push_back(text.data());
     pointers.push_back(nullptr);
