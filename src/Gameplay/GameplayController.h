@@ -222,6 +222,9 @@ private:
     void LoadWayObj();
     void CopyLevel(const LevelCfModel& source);
     void ConsumeBoosterPre();
+    // What every start shares once its level is copied: tickets from nought, the pre-boosters, the build, and the
+    // quests that count starts of its kind.
+    void StartRun(QuestType quest);
     void MergeBoard();
     void PlaceQueue(int32_t gate);
     void PlaceCovers();

@@ -36,12 +36,7 @@ void GameplayController::PlayCampaign()
         display->ShowSubLevel(-1);
     }
     progress.SetPlayingLevel(true);
-    _ticketCollected = 0;
-    _totalTicket = 0;
-    ConsumeBoosterPre();
-    StartBuild();
-    QuestManager::Instance()->ChangeQuestCounter(QuestType::PlayCampaign, 1);
-    EventSpinManager::Instance()->ChangeQuestCounter(QuestType::PlayCampaign, 1);
+    StartRun(QuestType::PlayCampaign);
 
     FirebaseManager::Instance()->SetUserProperty("Mode", "campaign");
     FirebaseManager::Instance()->LogEvent("level_start", {{"level", std::to_string(_levelSelected + 1)},
@@ -67,17 +62,22 @@ void GameplayController::PlayChallengeCrazy()
         display->ShowSubLevel(static_cast<int32_t>(_listLevelConfig->size()));
         display->UpdateSubLevelProgress(0);
     }
-    _ticketCollected = 0;
-    _totalTicket = 0;
-    ConsumeBoosterPre();
-    StartBuild();
-    QuestManager::Instance()->ChangeQuestCounter(QuestType::PlayChallenge, 1);
-    EventSpinManager::Instance()->ChangeQuestCounter(QuestType::PlayChallenge, 1);
+    StartRun(QuestType::PlayChallenge);
 
     FirebaseManager::Instance()->SetUserProperty("Mode", "challenge_crazy");
     FirebaseManager::Instance()->LogEvent(
         "challenge_crazy_start",
         {{"level", std::to_string(_levelSelected + 1)}, {"sub_level", std::to_string(_subLevelOfGameplay + 1)}});
+}
+
+void GameplayController::StartRun(QuestType quest)
+{
+    _ticketCollected = 0;
+    _totalTicket = 0;
+    ConsumeBoosterPre();
+    StartBuild();
+    QuestManager::Instance()->ChangeQuestCounter(quest, 1);
+    EventSpinManager::Instance()->ChangeQuestCounter(quest, 1);
 }
 
 void GameplayController::CopyLevel(const LevelCfModel& source)
