@@ -49,7 +49,7 @@ void RunFrames(Runtime& runtime, Window& window, Renderer& renderer)
 // Beside the program in the build folder; in the prefix's share folder once installed.
 std::filesystem::path FindAssets()
 {
-    const std::filesystem::path beside = Assets::DefaultRoot();
+    std::filesystem::path beside = Assets::DefaultRoot();
     if (std::filesystem::is_directory(beside))
         return beside;
     return (beside.parent_path() / MIVORA_INSTALLED_ASSETS).lexically_normal();

@@ -144,6 +144,7 @@ TEST_F(CinemaBuildTest, TheHomeStepsAsideForTheBuildViewAndComesBack)
     const Object& cinema = *map.Find("cinemaIcon");
     const auto alphas = [&] {
         std::vector<float> values;
+        values.reserve(around.size());
         for (const Widget* widget : around)
             values.push_back(widget->alpha);
         return values;

@@ -3,6 +3,7 @@
 #include "Engine/Core/Error.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
