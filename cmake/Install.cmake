@@ -1,6 +1,6 @@
 # `cmake --install` puts the game (not the tools) into a prefix from which it runs wherever the prefix lies: the
 # program in bin, what it reads in share/mivora, a desktop entry and an icon, and in share/doc/mivora the licences of
-# the game and of everything that it links or loads, copied from the system at install time.
+# everything that it links or loads, copied from the system at install time.
 include(GNUInstallDirs)
 
 set(MIVORA_DATA_DIR ${CMAKE_INSTALL_DATADIR}/mivora)
@@ -12,7 +12,6 @@ install(DIRECTORY ${ASSET_ROOT}/sounds DESTINATION ${MIVORA_DATA_DIR})
 install(FILES ${PROJECT_SOURCE_DIR}/dist/mivora.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/art/brand/app-icon.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME mivora.svg)
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${MIVORA_DOC_DIR})
 
 # The fonts stay those of their packages, as in the build folder.
 install(CODE "

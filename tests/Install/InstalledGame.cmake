@@ -13,7 +13,7 @@ endif()
 file(RENAME ${installed} ${moved})
 
 foreach(expected bin/mivora share/applications/mivora.desktop share/icons/hicolor/scalable/apps/mivora.svg
-        share/doc/mivora/LICENSE share/doc/mivora/licences/libsdl2-2.0-0 share/doc/mivora/licences/fonts-mplus
+        share/doc/mivora/licences/libsdl2-2.0-0 share/doc/mivora/licences/fonts-mplus
         share/mivora/templates share/mivora/levels/campaign/0600.json share/mivora/sounds share/mivora/fonts/text.otf)
   if(NOT EXISTS ${moved}/${expected})
     message(FATAL_ERROR "the prefix lacks ${expected}")
