@@ -161,6 +161,34 @@ TEST_F(GlRenderTest, WhatLiesUnderASheetIsKeptAsAPictureUntilItChanges)
     EXPECT_EQ(stats.drawCalls, callsDrawingAll);
 }
 
+// Twinkles and sparks beneath a popup would otherwise have it draw the whole screen in every frame.
+TEST_F(GlRenderTest, AmbientMotionUnderASheetHoldsStillUntilTheSheetGoes)
+{
+    Widget& twinkle = *Build(R"(<Image size="400" color="#FF0000">
+                                  <Clip name="twinkle" length="1" loop="true"><Track fade="0: 1; 0.5: 0.4; 1: 1"/></Clip>
+                                </Image>)")
+                           .Get<Widget>();
+    Build(R"(<Sparks pictures="emblem-square" area="800 800" rate="30" life="1 2" particleSize="20 40"
+                     velocity="0 -60" size="0"/>)");
+    Object& sheet = Build(R"(<Image color="#00000040" blocks="true">
+                               <Sparks pictures="emblem-square" area="400 400" rate="30" life="1 2" particleSize="20 40"
+                                       velocity="0 -60" size="0"/>
+                             </Image>)");
+    for (int frame = 0; frame < 3; ++frame)
+        ColorAt(0, 0);
+    const float heldAlpha = twinkle.alpha;
+    for (int frame = 0; frame < 10; ++frame) {
+        ColorAt(0, 0);
+        EXPECT_EQ(stats.drawCalls, 2) << "the kept picture and the sparks on the sheet, in frame " << frame;
+    }
+    EXPECT_EQ(twinkle.alpha, heldAlpha);
+
+    sheet.SetActive(false);
+    for (int frame = 0; frame < 3; ++frame)
+        ColorAt(0, 0);
+    EXPECT_NE(twinkle.alpha, heldAlpha) << "the twinkle goes on once nothing covers it";
+}
+
 TEST_F(GlRenderTest, TheWholeHouseStyleTakesThreeDrawCalls)
 {
     Build("<HouseStyle/>");

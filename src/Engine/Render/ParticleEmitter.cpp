@@ -55,6 +55,9 @@ void ParticleEmitter::OnUpdate(float deltaTime)
 {
     while (_time < _headStart)
         Advance(HeadStartStep);
+    // An endless stream on the canvas is ambient: it holds still while a sheet covers it.
+    if (_isFlat && _duration == 0 && GetRuntime().canvas.IsCovered(GetObject()))
+        return;
     Advance(deltaTime);
 }
 

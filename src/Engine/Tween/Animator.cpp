@@ -71,9 +71,18 @@ void Animator::OnUpdate(float deltaTime)
 {
     if (!enabled)
         return;
-    _time += deltaTime;
+    if (!IsHeldUnderSheet())
+        _time += deltaTime;
     TakeTransition();
     ApplyPose();
+}
+
+// A loop on the canvas is ambient, so it holds its pose while a sheet covers it; what it is asked to do next still
+// happens at once.
+bool Animator::IsHeldUnderSheet() const
+{
+    return _graph.clips[_clip].loops && _time >= _blendTime && GetObject().Get<Widget>()
+        && GetRuntime().canvas.IsCovered(GetObject());
 }
 
 void Animator::OnActiveChanged(bool active)

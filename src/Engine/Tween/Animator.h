@@ -38,6 +38,7 @@ private:
     void OnActiveChanged(bool active) override;
 
     void Play(size_t clip, float blendTime);
+    bool IsHeldUnderSheet() const;
     void TakeTransition();
     bool IsMet(const AnimationGraph::Transition& transition) const;
     void ApplyPose();

@@ -5,7 +5,9 @@
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Layout.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace YmoGames::inline Engine {
 
@@ -23,6 +25,7 @@ struct Painting {
     Painter& painter;
     Rect whole;
     size_t topSheet = 0;
+    const Object* topSheetObject = nullptr;
 };
 
 void PaintTree(const Object& object, const Mat4& parentMatrix, Painting& painting)
@@ -45,8 +48,10 @@ void PaintTree(const Object& object, const Mat4& parentMatrix, Painting& paintin
     if (const auto* graphic = object.Get<Graphic>())
         graphic->Paint(painter);
     // The sheet's own picture, a backdrop say, stands still with what it covers.
-    if (widget->blocksPointer && bounds.Intersection(painting.whole) == painting.whole)
+    if (widget->blocksPointer && bounds.Intersection(painting.whole) == painting.whole) {
         painting.topSheet = painter.VertexCount();
+        painting.topSheetObject = &object;
+    }
 
     if (widget->clips)
         painter.state.clip = bounds.Intersection(outer.clip.value_or(bounds));
@@ -114,7 +119,38 @@ size_t Canvas::Paint(Painter& painter) const
     Painting painting{painter, {{}, Size()}};
     for (const auto& layer : _scene.Root().Children())
         PaintTree(*layer, Mat4(1), painting);
+    _topSheet = painting.topSheetObject;
     return painting.topSheet;
+}
+
+bool Canvas::IsCovered(const Object& object) const
+{
+    const Object* sheet = _topSheet.Get();
+    if (!sheet)
+        return false;
+    // The two lines of ancestors from the root; what is painted first lies on the branch that comes first below the
+    // last ancestor they share. The sheet and what it holds are not beneath it.
+    const auto lineage = [](const Object* node) {
+        std::vector<const Object*> line;
+        for (; node; node = node->Parent())
+            line.push_back(node);
+        std::ranges::reverse(line);
+        return line;
+    };
+    const std::vector<const Object*> mine = lineage(&object);
+    const std::vector<const Object*> sheets = lineage(sheet);
+    size_t shared = 0;
+    while (shared < mine.size() && shared < sheets.size() && mine[shared] == sheets[shared])
+        ++shared;
+    if (shared == sheets.size() || shared == mine.size() || shared == 0)
+        return false;
+    for (const auto& child : mine[shared - 1]->Children()) {
+        if (child.get() == mine[shared])
+            return true;
+        if (child.get() == sheets[shared])
+            return false;
+    }
+    return false;
 }
 
 Widget* Canvas::HitTest(Vec2 point) const

@@ -37,6 +37,10 @@ public:
     // from what lies beneath, such as a popup's backdrop: what comes before tends to stand still while the sheet is up.
     size_t Paint(Painter& painter) const;
 
+    // Whether the topmost covering sheet of the last picture was drawn over it. Ambient motion holds still there, so
+    // that the picture beneath the sheet can be kept.
+    bool IsCovered(const Object& object) const;
+
     // The topmost widget there that blocks the pointer.
     Widget* HitTest(Vec2 point) const;
 
@@ -59,6 +63,8 @@ private:
     Handle<Control> _pressed;
     Handle<Control> _focused;
     Vec2 _pressPoint{0};
+    // Kept by the last painting.
+    mutable Handle<const Object> _topSheet;
 };
 
 }
