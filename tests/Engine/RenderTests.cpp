@@ -80,6 +80,18 @@ TEST_F(GlRenderTest, AFullAtlasIsEmptiedWithoutLosingAFrame)
     }
 }
 
+TEST_F(GlRenderTest, TheAtlasGrowsWithoutLosingWhatItHolds)
+{
+    Build("<Image picture='emblem-square' size='60' at='-200 0'/>");
+    EXPECT_EQ(ColorAt(-200, 0), White);
+    Widget& large = *Build("<Image picture='emblem-square' size='60' at='200 0'/>").Get<Widget>();
+    for (int side = 100; side < 1000; side += 150) {
+        large.SetSize(Vec2(side));
+        EXPECT_EQ(ColorAt(-200, 0), White) << side;
+        EXPECT_EQ(ColorAt(200, 0), White) << side;
+    }
+}
+
 TEST_F(GlRenderTest, TheFillRatioRevealsAModelFromBelow)
 {
     AddCamera();
@@ -137,6 +149,35 @@ TEST_F(GlRenderTest, WhatStandsStillIsDrawnOnceAndAgainWhenItChanges)
     EXPECT_EQ(ColorAt(-300, 0), Black);
 }
 
+// Guests sit down one after another; each would otherwise cost a drawing of the whole hall.
+TEST_F(GlRenderTest, WhatComesToStandStillJoinsTheKeptPictureInABatch)
+{
+    AddCamera();
+    Build("<Node tint='#FF0000'><Sphere radius='3' sides='64' strips='32' tinted='1' glow='1'/></Node>");
+    Build(
+        R"(<Node at="-6 0 0"><Box size="1"/><Clip name="sway" loop="true"><Track move="0: 0; 1: 0 1 0"/></Clip></Node>)");
+    ColorAt(0, 0);
+    const size_t hall = stats.triangles;
+    Build(R"(<Node at="3 0 -4"><Box size="1" glow="1"/>
+               <Clip name="settle" length="0.1"><Track move="0: 0 0.5 0; 0.1: 0"/></Clip></Node>)");
+    for (int frame = 0; frame < 10; ++frame)
+        ColorAt(0, 0);
+
+    EXPECT_EQ(ColorAt(300, 0), White) << "what has stopped is drawn at once";
+    EXPECT_LT(stats.triangles, hall) << "without drawing the hall again";
+    const size_t withTheJoiner = stats.triangles;
+
+    size_t drawingsOfTheHall = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        ColorAt(0, 0);
+        drawingsOfTheHall += stats.triangles >= hall;
+    }
+    EXPECT_EQ(drawingsOfTheHall, 1u) << "once nothing more joins, it is taken into the picture";
+    EXPECT_EQ(ColorAt(300, 0), White);
+    EXPECT_EQ(ColorAt(0, 0), Red);
+    EXPECT_LT(stats.triangles, withTheJoiner) << "and the kept picture holds it";
+}
+
 // A sheet over the whole canvas that keeps presses from what lies beneath, as a popup's backdrop does.
 TEST_F(GlRenderTest, WhatLiesUnderASheetIsKeptAsAPictureUntilItChanges)
 {
@@ -159,6 +200,21 @@ TEST_F(GlRenderTest, WhatLiesUnderASheetIsKeptAsAPictureUntilItChanges)
     under.SetActive(false);
     EXPECT_THAT(ColorAt(0, 0), IsNear(Vec3(0), 1)) << "what lies beneath changed";
     EXPECT_EQ(stats.drawCalls, callsDrawingAll);
+}
+
+// The surfaces of a world that a kept picture stands in for give their memory back meanwhile.
+TEST_F(GlRenderTest, AWorldUnderAKeptPictureIsDrawnAfreshWhenItChanges)
+{
+    AddCamera();
+    Material& wall = *Build("<Node tint='#FF0000'><Box size='4 4 1' tinted='1' glow='1'/></Node>").Get<Material>();
+    Build("<Image color='#00000040' blocks='true'/>");
+    const Vec3 dimmedRed{191, 0, 0};
+    for (int frame = 0; frame < 100; ++frame)
+        ASSERT_THAT(ColorAt(0, 0), IsNear(dimmedRed, 1)) << frame;
+
+    wall.tint = {0, 0, 1};
+    EXPECT_THAT(ColorAt(0, 0), IsNear(Vec3(0, 0, 191), 1));
+    EXPECT_THAT(ColorAt(0, 0), IsNear(Vec3(0, 0, 191), 1));
 }
 
 // Twinkles and sparks beneath a popup would otherwise have it draw the whole screen in every frame.

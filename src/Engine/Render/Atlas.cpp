@@ -12,6 +12,8 @@ namespace YmoGames::inline Engine {
 namespace {
 
 constexpr int ColumnWidth = 8;
+// The texture grows by so many rows at a time, so that the memory it takes follows what the game shows.
+constexpr int RowsPerStep = 64;
 
 // Surrounds a bitmap with a copy of its own edge, so that filtering neither picks up a neighbour nor opens seams
 // between tiles.
@@ -58,9 +60,11 @@ Sprite Atlas::OfGlyph(uint32_t glyph)
 
 void Atlas::Reset(int side)
 {
-    if (side != _side)
-        Gl::AllocateTexture(_texture, side, side);
+    const int height = std::min(RowsPerStep, side);
+    if (side != _side || height != _height)
+        Gl::AllocateTexture(_texture, side, height);
     _side = side;
+    _height = height;
     _hasOverflowed = false;
     _skyline.assign(side / ColumnWidth, 0);
     _pictures.clear();
@@ -86,8 +90,8 @@ Sprite Atlas::Add(const Bitmap& bitmap)
     glBindTexture(GL_TEXTURE_2D, _texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner->x, corner->y, framed.size.x, framed.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                     framed.pixels.data());
-    const Vec2 side(_side);
-    return {{Vec2(*corner + 1) / side, Vec2(*corner + 1 + bitmap.size) / side}, bitmap.extent};
+    const Vec2 size(_side, _height);
+    return {{Vec2(*corner + 1) / size, Vec2(*corner + 1 + bitmap.size) / size}, bitmap.extent};
 }
 
 // Takes the highest place that is wide enough.
@@ -100,9 +104,40 @@ std::optional<PixelSize> Atlas::Allocate(PixelSize size)
         if (top + size.y <= _side && (!best || top < best->y))
             best = {first * ColumnWidth, top};
     }
-    if (best)
-        std::fill_n(&_skyline[best->x / ColumnWidth], columns, best->y + size.y);
+    if (!best)
+        return best;
+    std::fill_n(&_skyline[best->x / ColumnWidth], columns, best->y + size.y);
+    if (best->y + size.y > _height)
+        Grow(best->y + size.y);
     return best;
+}
+
+void Atlas::Grow(int rows)
+{
+    const int height = std::min(_side, (rows + RowsPerStep - 1) / RowsPerStep * RowsPerStep);
+    Gl::Texture taller;
+    Gl::AllocateTexture(taller, _side, height);
+
+    GLint reading = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    const Gl::Framebuffer source;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture, 0);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, _side, _height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+    swap(_texture, taller);
+
+    const float share = static_cast<float>(_height) / static_cast<float>(height);
+    const auto move = [share](Sprite& sprite) {
+        sprite.texture.min.y *= share;
+        sprite.texture.max.y *= share;
+    };
+    move(_white);
+    for (auto& [_, sprite] : _pictures)
+        move(sprite);
+    for (auto& [_, sprite] : _glyphs)
+        move(sprite);
+    _height = height;
 }
 
 }

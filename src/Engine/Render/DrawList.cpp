@@ -19,9 +19,30 @@ constexpr float GroundHeight = 0.05f;
 
 }
 
-DrawList::DrawList(const Object& root)
+size_t DrawList::Layer::Triangles() const
+{
+    size_t triangles = 2 * (flatOnGround.size() + flatAbove.size());
+    for (const auto* groups : {&solid, &outlined, &partlyFilled}) {
+        for (const Group& group : *groups)
+            triangles += group.mesh->indices.size() / 3 * group.instances.size();
+    }
+    return triangles;
+}
+
+DrawList::DrawList(const Object& root, const Pictured* pictured)
+    : _pictured(pictured)
 {
     Visit(root, {.material = Vec4(1)});
+}
+
+DrawList::Layer& DrawList::LayerOf(const Object& object, bool isMoving)
+{
+    if (isMoving)
+        return moving;
+    if (_pictured && !_pictured->contains(&object))
+        return joining;
+    stillOwners.push_back(&object);
+    return still;
 }
 
 void DrawList::Visit(const Object& object, Inherited state)
@@ -42,11 +63,11 @@ void DrawList::Visit(const Object& object, Inherited state)
     state.isMoving |= state.isPartlyFilled || state.highlight.a > 0 || (animator && animator->IsMoving());
 
     if (auto* batch = object.Get<StaticBatch>())
-        Add(batch->CurrentMesh(), state);
+        Add(batch->CurrentMesh(), state, LayerOf(object, state.isMoving));
     if (const auto* renderer = object.Get<MeshRenderer>(); renderer && !renderer->mergedInto)
-        Add(renderer->mesh, state);
+        Add(renderer->mesh, state, LayerOf(object, state.isMoving));
     if (const auto* graphic = object.Get<Graphic>()) {
-        Layer& layer = state.isMoving || graphic->IsMoving() ? moving : still;
+        Layer& layer = LayerOf(object, state.isMoving || graphic->IsMoving());
         (state.transform[3].y < GroundHeight ? layer.flatOnGround : layer.flatAbove)
             .push_back({graphic, state.transform});
     }
@@ -55,12 +76,11 @@ void DrawList::Visit(const Object& object, Inherited state)
         Visit(*child, state);
 }
 
-void DrawList::Add(const std::shared_ptr<const Mesh>& mesh, const Inherited& state)
+void DrawList::Add(const std::shared_ptr<const Mesh>& mesh, const Inherited& state, Layer& layer)
 {
     if (mesh->indices.empty())
         return;
 
-    Layer& layer = state.isMoving ? moving : still;
     auto& groups = state.isPartlyFilled ? layer.partlyFilled : state.highlight.a > 0 ? layer.outlined : layer.solid;
     auto group = std::ranges::find(groups, mesh, &Group::mesh);
     if (group == groups.end())

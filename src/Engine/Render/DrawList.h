@@ -5,6 +5,8 @@
 
 #include <array>
 #include <memory>
+#include <unordered_set>
+#include <vector>
 
 namespace YmoGames::inline Engine {
 
@@ -44,14 +46,27 @@ public:
         // Shadows lie on the ground, and are drawn before the outlines that stand on them.
         std::vector<FlatItem> flatOnGround;
         std::vector<FlatItem> flatAbove;
+
+        // About what drawing it costs: its triangles, with two for each flat item.
+        size_t Triangles() const;
     };
 
-    explicit DrawList(const Object& root);
+    // The objects whose still parts a kept picture holds.
+    using Pictured = std::unordered_set<const Object*>;
+
+    // Without a kept picture, all that stands still is `still`.
+    explicit DrawList(const Object& root, const Pictured* pictured = nullptr);
 
     // What is being animated, outlined or revealed is moving. The rest will most likely look the same on the next
     // frame.
     Layer still;
+    // Still, but not in the kept picture: what has just stopped moving or has just come. It is drawn with what moves
+    // until the picture is drawn again, so that guests sitting down one after another do not each cost a drawing of
+    // the whole still world.
+    Layer joining;
     Layer moving;
+    // The objects with a part in `still`, some more than once.
+    std::vector<const Object*> stillOwners;
 
 private:
     struct Inherited {
@@ -63,7 +78,10 @@ private:
     };
 
     void Visit(const Object& object, Inherited state);
-    void Add(const std::shared_ptr<const Mesh>& mesh, const Inherited& state);
+    Layer& LayerOf(const Object& object, bool isMoving);
+    void Add(const std::shared_ptr<const Mesh>& mesh, const Inherited& state, Layer& layer);
+
+    const Pictured* _pictured;
 };
 
 }

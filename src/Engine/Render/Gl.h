@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <string>
+#include <utility>
 
 namespace YmoGames::inline Engine::Gl {
 
@@ -16,6 +17,8 @@ public:
     ~Name() { Delete(1, &_name); }
 
     operator GLuint() const { return _name; }
+
+    friend void swap(Name& a, Name& b) noexcept { std::swap(a._name, b._name); }
 
 private:
     GLuint _name = 0;

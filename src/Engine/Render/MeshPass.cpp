@@ -85,6 +85,12 @@ void MeshPass::DrawGroups(const std::vector<DrawList::Group>& groups, Style styl
     }
 }
 
+void MeshPass::CompileAll()
+{
+    for (const Style style : {Style::Solid, Style::Hull, Style::BelowFill, Style::AboveFill})
+        ProgramFor(style);
+}
+
 const Gl::Program& MeshPass::ProgramFor(Style style)
 {
     if (const auto known = _programs.find(style); known != _programs.end())

@@ -17,6 +17,9 @@ public:
     {
     }
 
+    // Compiles what would otherwise be compiled when first needed.
+    void CompileAll();
+
     void DrawSolid(const DrawList::Layer& layer, const WorldView& view, FrameStats& stats);
     void DrawOutlinesAndGhosts(const DrawList::Layer& layer, const WorldView& view, FrameStats& stats);
 

@@ -24,6 +24,9 @@ namespace {
 constexpr float PosingTime = 2;
 constexpr float PosingStep = 0.1f;
 constexpr int PhotographOversampling = 2;
+// How long surfaces that are not wanted are kept all the same: a popup's opening and closing go on beneath it, and
+// what lies under it may change now and then.
+constexpr double KeptPictureLingers = 1;
 
 // Mesa's software renderer allocates and frees megabytes in every frame. Handing them back to the system each time
 // costs a third of the frame in page faults.
@@ -99,10 +102,12 @@ public:
     FrameStats Draw(Runtime& runtime)
     {
         const PixelSize size = runtime.canvas.Pixels();
-        const DrawList world(runtime.scene.Root());
+        const DrawList world(runtime.scene.Root(), _world.Pictured());
         std::optional<WorldView> view;
         if (const Camera* camera = Camera::Main(runtime.scene))
             view.emplace(WorldView{*camera, size, false});
+        if (view && !_hasEveryProgram)
+            CompileEveryProgram();
         const size_t topSheet = PaintAll(runtime.canvas, world, view);
         _beneath = _canvasQuads.Slice(0, topSheet);
         _onTop = _canvasQuads.Slice(topSheet, _canvasQuads.vertices.size());
@@ -118,15 +123,25 @@ public:
         // Drawn straight to the screen whole, a frame that differs beneath costs no draw call more.
         if (!isStill) {
             _isBeneathKept = false;
+            // A picture that has not been wanted for a while gives its memory back.
+            if (runtime.clock.now > _lastKeptAt + KeptPictureLingers)
+                _kept.reset();
             DrawBeneath(world, view, 0, _canvasQuads, size, stats);
             return stats;
         }
+        _lastKeptAt = runtime.clock.now;
         if (!_isBeneathKept) {
-            _kept.Bind(size);
-            DrawBeneath(world, view, _kept.Framebuffer(), _beneath, size, stats);
+            if (!_kept)
+                _kept.emplace();
+            _kept->Bind(size);
+            DrawBeneath(world, view, _kept->Framebuffer(), _beneath, size, stats);
             _isBeneathKept = true;
+            _keptSince = runtime.clock.now;
         }
-        _kept.CopyToScreen(size);
+        // Once the picture has stood in for the world for a while, so that it is likely to go on doing so.
+        if (runtime.clock.now > _keptSince + KeptPictureLingers)
+            _world.Release();
+        _kept->CopyToScreen(size);
         stats.CountDraw(0);
         glDisable(GL_DEPTH_TEST);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -180,14 +195,26 @@ private:
         const int side = AtlasSideFor(canvas);
         if (side != _atlas.Side())
             _atlas.Reset(side);
+        const int height = _atlas.Height();
         paint();
         if (_atlas.HasOverflowed()) {
             _atlas.Reset(side);
             // The atlas's pictures have moved, so nothing kept from it holds.
             _lastBeneath.reset();
             paint();
+        } else if (_atlas.Height() != height) {
+            paint();
         }
         return topSheet;
+    }
+
+    // The splash screen needs few of them, and starts the sooner; what the compiler keeps after the last is megabytes.
+    void CompileEveryProgram()
+    {
+        _meshes.CompileAll();
+        _smoothing.Compile();
+        glReleaseShaderCompiler();
+        _hasEveryProgram = true;
     }
 
     // The model gets a run of its own, so that taking its picture leaves no trace in the game's.
@@ -221,8 +248,11 @@ private:
     QuadBatch _beneath;
     QuadBatch _onTop;
     std::optional<Beneath> _lastBeneath;
-    ScreenTarget _kept;
+    std::optional<ScreenTarget> _kept;
     bool _isBeneathKept = false;
+    bool _hasEveryProgram = false;
+    double _lastKeptAt = 0;
+    double _keptSince = 0;
 };
 
 Renderer::Renderer(Assets& assets)

@@ -4,7 +4,7 @@ namespace YmoGames::inline Engine {
 
 void SmoothingPass::Draw(GLuint world, Vec2 size, FrameStats& stats)
 {
-    const Gl::Program& program = _program ? *_program : _program.emplace(_shader);
+    const Gl::Program& program = Compile();
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     program.Use();

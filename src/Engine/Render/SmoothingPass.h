@@ -17,6 +17,9 @@ public:
     {
     }
 
+    // Compiles what would otherwise be compiled when first needed.
+    const Gl::Program& Compile() { return _program ? *_program : _program.emplace(_shader); }
+
     void Draw(GLuint world, Vec2 size, FrameStats& stats);
 
 private:
