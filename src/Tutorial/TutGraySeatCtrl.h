@@ -11,6 +11,11 @@ public:
 
     void Open() override;
     void Close() override;
+
+private:
+    Object& card = Bind("card");
+
+    void OnUpdate(float deltaTime) override;
 };
 
 }
