@@ -23,13 +23,8 @@ void TutGraySeatCtrl::Open()
 // the bar when the window changes or a banner comes or goes.
 void TutGraySeatCtrl::OnUpdate(float deltaTime)
 {
-    const GameUIGameplayCtrl* screen = GameUIGameplayCtrl::Instance();
-    const Widget* widget = card.Get<Widget>();
-    const Widget* stage = card.Parent() ? card.Parent()->Get<Widget>() : nullptr;
-    if (screen && widget && stage) {
-        const float bottom = screen->menuBoosterLayout.CanvasBounds().max.y + BelowTheBar;
-        card.SetWorldPosition(Vec3(stage->CanvasBounds().Center().x, bottom - widget->CanvasBounds().Size().y / 2, 0));
-    }
+    if (const GameUIGameplayCtrl* screen = GameUIGameplayCtrl::Instance())
+        PlaceFootAt(card, screen->menuBoosterLayout.CanvasBounds().max.y + BelowTheBar);
     TutorialPopup::OnUpdate(deltaTime);
 }
 

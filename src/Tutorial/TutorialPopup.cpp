@@ -78,14 +78,27 @@ void TutorialPopup::PlaceBelow(Object& mine, const Widget& target, float gap)
 // A negative offset goes up from the target's top edge, a positive one down from its bottom edge.
 void TutorialPopup::PlaceBeside(Object& mine, const Widget& target, float offset)
 {
+    const Rect bounds = target.CanvasBounds();
+    if (offset < 0)
+        PlaceAcrossStage(mine, bounds.min.y + offset, false);
+    else
+        PlaceAcrossStage(mine, bounds.max.y + offset, true);
+}
+
+void TutorialPopup::PlaceFootAt(Object& mine, float bottom)
+{
+    PlaceAcrossStage(mine, bottom, false);
+}
+
+// Canvas heights run down: a widget whose top edge is given hangs below it, one whose foot is given stands above it.
+void TutorialPopup::PlaceAcrossStage(Object& mine, float edge, bool isTopEdge)
+{
     const Widget* widget = mine.Get<Widget>();
     const Widget* stage = mine.Parent() ? mine.Parent()->Get<Widget>() : nullptr;
     if (!widget || !stage)
         return;
-    const Rect bounds = target.CanvasBounds();
     const float half = widget->CanvasBounds().Size().y / 2;
-    const float y = offset < 0 ? bounds.min.y + offset - half : bounds.max.y + offset + half;
-    mine.SetWorldPosition(Vec3(stage->CanvasBounds().Center().x, y, 0));
+    mine.SetWorldPosition(Vec3(stage->CanvasBounds().Center().x, isTopEdge ? edge + half : edge - half, 0));
 }
 
 Vec3 TutorialPopup::CanvasPointOf(Vec3 world)

@@ -35,6 +35,8 @@ protected:
     // screen, so that a sentence keeps clear of what it speaks of wherever that stands.
     static void PlaceAbove(Object& mine, const Widget& target, float gap);
     static void PlaceBelow(Object& mine, const Widget& target, float gap);
+    // Stands one of the overlay's widgets across the middle of its stage with its foot at a height of the canvas.
+    static void PlaceFootAt(Object& mine, float bottom);
     // Where a place of the level's world is seen on the canvas.
     static Vec3 CanvasPointOf(Vec3 world);
     static void ShowRemoveAds(bool shown);
@@ -49,6 +51,7 @@ protected:
 
 private:
     static void PlaceBeside(Object& mine, const Widget& target, float offset);
+    static void PlaceAcrossStage(Object& mine, float edge, bool isTopEdge);
     Routine IEWatch(std::function<bool()> isOver);
     Routine IEOpenAfterRewards(std::function<void()> open);
     void PlaceSpot();
