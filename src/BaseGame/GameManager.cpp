@@ -97,7 +97,8 @@ Routine GameManager::IEStart()
 Task<bool> GameManager::SignIn()
 {
     const std::string userName = YmoUtils::GenerateHashedString(Services().device.UniqueIdentifier(), UserNameLength);
-    const std::string& password = Services().settings.accountPassword;
+    const std::string& ownPassword = Services().settings.accountPassword;
+    const std::string& password = ownPassword.empty() ? configModel.accountPassword : ownPassword;
     Log::Debug("DeviceHashedId : ");
 
     auto player =

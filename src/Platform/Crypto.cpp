@@ -13,7 +13,8 @@ namespace YmoGames::Platform::Crypto {
 
 namespace {
 
-// The password is a long random token unless somebody sets another, so the rounds can be few enough for one frame.
+// The accounts are kept on this machine, behind its own file permissions, so the rounds can be few enough for one
+// frame.
 constexpr unsigned PasswordRounds = 4096;
 
 using Digest = std::array<unsigned char, 32>;

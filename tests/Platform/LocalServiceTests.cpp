@@ -9,29 +9,55 @@ class LocalServiceTest : public GameFixture {};
 
 }
 
-TEST_F(LocalServiceTest, ThePasswordIsMadeOnceAndStandsNowhereButInTheSettings)
+TEST_F(LocalServiceTest, EveryInstallationSharesOnePasswordThatStandsNowhereInTheClear)
 {
     folder.Write("config/settings.json", R"({"developerDevices":["abc"]})");
     Start();
     Manager().SaveDataToCloud();
     Wait(1);
-    const std::string password = Services().settings.accountPassword;
-    Start();
+    const std::string password = Manager().configModel.accountPassword;
+    ASSERT_FALSE(password.empty());
 
-    EXPECT_EQ(password.size(), 32u);
-    EXPECT_EQ(Services().settings.accountPassword, password);
+    EXPECT_EQ(Services().settings.accountPassword, "");
     EXPECT_THAT(Services().settings.developerDevices, ElementsAre("abc"));
+    EXPECT_FALSE(Manager().playerId.empty());
     EXPECT_THAT(log, Not(Contains(HasSubstr(password))));
     for (const auto& file : std::filesystem::recursive_directory_iterator(folder.Path()))
-        EXPECT_EQ(ReadFile(file.path()).find(password) != std::string::npos, file.path().filename() == "settings.json")
-            << file.path();
+        EXPECT_EQ(ReadFile(file.path()).find(password), std::string::npos) << file.path();
+}
 
+TEST_F(LocalServiceTest, AReinstallFindsItsAccountAndAPasswordOfItsOwnKeepsWorking)
+{
+    Start();
+    Progress().SavePassLevel(29);
+    Manager().SaveDataToCloud();
+    Wait(1);
+    Quit();
+    std::filesystem::remove_all(folder.Path() / "data");
+    std::filesystem::remove_all(folder.Path() / "config");
+    Start();
+    EXPECT_EQ(Progress().dataModel.levelHighest, 29);
     using std::filesystem::perms;
     EXPECT_EQ(std::filesystem::status(folder.Path() / "config/settings.json").permissions(),
               perms::owner_read | perms::owner_write);
+
+    // An installation whose first start made up a password of its own made its account with it.
+    Quit();
+    for (const char* part : {"data", "services"})
+        std::filesystem::remove_all(folder.Path() / part);
+    folder.Write("config/settings.json", R"({"accountPassword":"made-up-long-ago"})");
+    Start();
+    Progress().SavePassLevel(12);
+    Manager().SaveDataToCloud();
+    Wait(1);
+    Quit();
+    std::filesystem::remove_all(folder.Path() / "data");
+    Start();
+    EXPECT_EQ(Progress().dataModel.levelHighest, 12);
+    EXPECT_EQ(ReadFile("config/settings.json"), R"({"accountPassword":"made-up-long-ago"})");
 }
 
-TEST_F(LocalServiceTest, TheCloudStaysShutToAWrongPassword)
+TEST_F(LocalServiceTest, TheCloudStaysShutToAWrongPasswordAndUnreadableSettingsAreLeftAlone)
 {
     Start();
     Progress().SavePassLevel(20);
@@ -41,20 +67,28 @@ TEST_F(LocalServiceTest, TheCloudStaysShutToAWrongPassword)
     const std::string copy = ReadFile(CloudPath("GameplayCloudModel"));
     std::filesystem::remove_all(folder.Path() / "data");
 
-    for (const char* settingsFile : {R"({"accountPassword":"guess"})", "{ broken"}) {
-        folder.Write("config/settings.json", settingsFile);
-        Start();
-        Manager().SaveDataToCloud();
-        Wait(1);
-        EXPECT_EQ(Progress().dataModel.levelHighest, 0);
-        EXPECT_EQ(ReadFile(CloudPath("GameplayCloudModel")), copy);
-        EXPECT_EQ(ReadFile("config/settings.json"), settingsFile);
-    }
+    const std::string wrong = R"({"accountPassword":"guess"})";
+    folder.Write("config/settings.json", wrong);
+    Start();
+    Manager().SaveDataToCloud();
+    Wait(1);
+    EXPECT_EQ(Progress().dataModel.levelHighest, 0);
+    EXPECT_EQ(ReadFile(CloudPath("GameplayCloudModel")), copy);
+    EXPECT_EQ(ReadFile("config/settings.json"), wrong);
 
     std::string answer;
     Services().cloudSave.Load("GameplayCloudModel", [&](const auto& result) { answer = result.Message(); });
     Wait(0.1);
     EXPECT_EQ(answer, "nobody is signed in");
+
+    // Settings that cannot be read are left for their owner, and the password that every installation shares still
+    // opens the account.
+    Quit();
+    std::filesystem::remove_all(folder.Path() / "data");
+    folder.Write("config/settings.json", "{ broken");
+    Start();
+    EXPECT_EQ(Progress().dataModel.levelHighest, 20);
+    EXPECT_EQ(ReadFile("config/settings.json"), "{ broken");
 }
 
 TEST_F(LocalServiceTest, AFullJournalIsRotated)

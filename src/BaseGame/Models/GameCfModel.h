@@ -16,6 +16,9 @@ struct GameCfModel {
     // A player's name must match it somewhere.
     std::string regexUsername = "[a-zA-Z0-9]";
     std::vector<RewardItemCfModel> listRwItem;
+    // Every installation signs in with it, so that a device that comes back after a reinstall finds its account.
+    // Changing it locks out the accounts made with it. Never logged or shown.
+    std::string accountPassword;
 
     const RewardItemCfModel* GetRewardItemConfig(ItemType type) const
     {
@@ -35,6 +38,7 @@ struct GameCfModel {
             Field{"linkUrlMoreGame", &Self::linkUrlMoreGame},
             Field{"regexUsername", &Self::regexUsername},
             Field{"listRwItem", &Self::listRwItem},
+            Field{"accountPassword", &Self::accountPassword},
         };
     }
 };

@@ -1,7 +1,6 @@
 #include "Platform/Device/Settings.h"
 
 #include "Engine/Core/Log.h"
-#include "Platform/Crypto.h"
 
 namespace YmoGames::Platform {
 
@@ -14,28 +13,24 @@ Json Blank()
          {"mediation.Interstitial", "mediation.Rewarded", "mediation.Banner", "mediation.MediumRectangle",
           "mobileAds.Interstitial", "mobileAds.Rewarded", "mobileAds.Banner", "mobileAds.AppOpen"})
         adUnits.Set(unit, "");
-    return Json::Members{
-        {"accountPassword", ""}, {"adMediationKey", ""}, {"adUnits", adUnits}, {"developerDevices", Json::Array()}};
+    return Json::Members{{"adMediationKey", ""}, {"adUnits", adUnits}, {"developerDevices", Json::Array()}};
 }
 
-// A password that cannot be kept would make an account that nobody can sign in to again.
-Result<Json> ReadWithPassword(FileStore& files, const std::filesystem::path& path)
+// The blank file shows its owner what can be set. Playing does not depend on writing it.
+Result<Json> ReadOrWriteBlank(FileStore& files, const std::filesystem::path& path)
 {
-    Result<Json> stored = files.Exists(path) ? files.ReadJson(path) : Blank();
-    if (!stored || !(*stored)["accountPassword"].TextOr("").empty())
-        return stored;
-
-    Json completed = *stored;
-    completed.Set("accountPassword", Crypto::RandomToken());
-    const Status written = files.Replace(path, completed.DumpIndented() + '\n');
-    return written ? Result(completed) : written.GetFailure();
+    if (files.Exists(path))
+        return files.ReadJson(path);
+    if (const Status written = files.Replace(path, Blank().DumpIndented() + '\n'); !written)
+        Log::Warning("the settings could not be written: {}", written.Message());
+    return Blank();
 }
 
 }
 
 Settings Settings::Load(FileStore& files, const std::filesystem::path& configFolder)
 {
-    const Result<Json> json = ReadWithPassword(files, configFolder / "settings.json");
+    const Result<Json> json = ReadOrWriteBlank(files, configFolder / "settings.json");
     if (!json) {
         Log::Warning("playing without settings: {}", json.Message());
         return {};
