@@ -8,7 +8,11 @@
 #include "Platform/Files/DiskFileStore.h"
 #include "Platform/Files/FolderLock.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <thread>
@@ -55,7 +59,8 @@ std::filesystem::path FindAssets()
     return (beside.parent_path() / MIVORA_INSTALLED_ASSETS).lexically_normal();
 }
 
-void Play(const Options& options)
+// Tells whether the game asked to start again.
+bool Play(const Options& options)
 {
     Log::SetVerbose(options.isVerbose);
     const Platform::FolderLock lock(options.folders.data);
@@ -71,6 +76,15 @@ void Play(const Options& options)
     const Platform::Outages none;
     Game game(assets, *audio, {clock, files, options.folders, none}, std::random_device()(), window.DrawableSize());
     RunFrames(game.runtime, window, renderer);
+    return game.runtime.WantsToRestart();
+}
+
+// Everything of the last run has been saved and closed; the same program starts again with the same options.
+void Restart(char** argv)
+{
+    Log::Debug("starting again");
+    execv("/proc/self/exe", argv);
+    Log::Warning("could not start again: {}", std::strerror(errno));
 }
 
 }
@@ -84,5 +98,9 @@ int main(int argc, char** argv)
     CommandLine commandLine("mivora", "", "Slide the seats so that everybody in the queue finds one of their colour.");
     Options options;
     options.AddTo(commandLine);
-    return commandLine.Run({argv, argv + argc}, [&] { Play(options); });
+    bool isRestarting = false;
+    const int status = commandLine.Run({argv, argv + argc}, [&] { isRestarting = Play(options); });
+    if (isRestarting)
+        Restart(argv);
+    return status;
 }

@@ -56,6 +56,9 @@ private:
     Task<bool> SaveAsyncDataToCloud();
     Task<bool> UploadRecords();
     void ContinueLoadData();
+
+    // Whether this run has seen how far the cloud's copy is, so that an upload cannot overwrite one further ahead.
+    bool _isCloudCompared = false;
 };
 
 }

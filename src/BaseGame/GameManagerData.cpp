@@ -3,6 +3,7 @@
 #include "BaseGame/ManagerOrders.h"
 #include "Cheat/CheatManager.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Runtime.h"
 #include "Features/Profile/ProfileManager.h"
 #include "GameUI/Popup/PopupReplaceCloudDataCtrl.h"
 #include "GameUI/Popup/PopupSaveDataCtrl.h"
@@ -24,6 +25,23 @@ Task<std::optional<Cloud>> PeekAtCloud()
     co_return copy ? *copy : std::nullopt;
 }
 
+struct CloudComparison {
+    // False when the cloud could not be asked.
+    bool isDone = false;
+    // The cloud's copy, when it is further ahead than this device.
+    std::optional<GameplayCloudModel> ahead;
+};
+
+Task<CloudComparison> CompareWithCloud()
+{
+    const auto copy = co_await CloudSaveManager::Instance()->LoadAsync<GameplayCloudModel>();
+    if (!copy)
+        co_return CloudComparison();
+    if (!*copy || (*copy)->fields.levelHighest <= GameplayManager::Instance()->dataModel.levelHighest)
+        co_return CloudComparison{.isDone = true};
+    co_return CloudComparison{.isDone = true, .ahead = *copy};
+}
+
 }
 
 Routine GameManager::ReloadData()
@@ -38,19 +56,21 @@ Routine GameManager::ReloadData()
         co_await WaitSeconds(QueuePollInterval);
     }
 
-    const GameplayManager& local = *GameplayManager::Instance();
-    const auto cloud = playerId.empty() ? std::nullopt : co_await PeekAtCloud<GameplayCloudModel>();
-    if (!cloud || cloud->fields.levelHighest <= local.dataModel.levelHighest)
+    const CloudComparison cloud = playerId.empty() ? CloudComparison() : co_await CompareWithCloud();
+    _isCloudCompared = cloud.isDone;
+    if (!cloud.ahead)
         ContinueLoadData();
-    else if (isFirstInstall && !local.HadRecord())
+    else if (isFirstInstall && !GameplayManager::Instance()->HadRecord())
         ReplaceCloudDataToLocal();
     else
-        OpenPopup<PopupReplaceCloudDataCtrl>(co_await PeekAtCloud<ProfileCloudModel>(), *cloud);
+        OpenPopup<PopupReplaceCloudDataCtrl>(co_await PeekAtCloud<ProfileCloudModel>(), *cloud.ahead);
 }
 
 // Everything is fetched before anything is changed, so that a failure never leaves half of each copy.
 Routine GameManager::IERestore()
 {
+    // The screens of a game under way were made from the records that are about to go.
+    const bool isUnderWay = HasStarted();
     std::vector<Action> replacements;
     for (CloudDataOwner* owner : ManagerOrders::DataOwners()) {
         const Result<Action> replacement = co_await owner->DownloadData();
@@ -64,6 +84,10 @@ Routine GameManager::IERestore()
     for (const Action& replace : replacements)
         replace();
     ManagerOrders::RepairRecords();
+    if (isUnderWay) {
+        GetRuntime().RequestRestart();
+        co_return;
+    }
     ContinueLoadData();
 }
 
@@ -73,8 +97,26 @@ Routine GameManager::IEKeepLocalData()
     ContinueLoadData();
 }
 
+// A device that could not look at the cloud when it started must not upload over a copy that is further ahead: the
+// player chooses between them first, as at a start.
 Routine GameManager::IESaveDataToCloud()
 {
+    if (!_isCloudCompared) {
+        const Handle<PopupSaveDataCtrl> overlay = OpenPopup<PopupSaveDataCtrl>();
+        const bool isSignedIn = !playerId.empty() || co_await SignIn();
+        const CloudComparison cloud = isSignedIn ? co_await CompareWithCloud() : CloudComparison();
+        _isCloudCompared = cloud.isDone;
+        if (overlay)
+            overlay->Close();
+        if (!cloud.isDone) {
+            ToastController::Instance()->Show(TextKey::UI_CloudSaveFailed);
+            co_return;
+        }
+        if (cloud.ahead) {
+            OpenPopup<PopupReplaceCloudDataCtrl>(co_await PeekAtCloud<ProfileCloudModel>(), *cloud.ahead);
+            co_return;
+        }
+    }
     co_await SaveAsyncDataToCloud();
 }
 

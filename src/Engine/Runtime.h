@@ -28,6 +28,9 @@ public:
 
     void RequestQuit() { _wantsToQuit = true; }
     bool WantsToQuit() const { return _wantsToQuit; }
+    // Ends the run so that the app starts again from what it has saved.
+    void RequestRestart() { _wantsToQuit = _wantsToRestart = true; }
+    bool WantsToRestart() const { return _wantsToRestart; }
 
     // Destroys the top-level objects one at a time, newest first, so that each can still use the older ones.
     void DestroyScene();
@@ -52,6 +55,7 @@ private:
 
     bool _isPaused = false;
     bool _wantsToQuit = false;
+    bool _wantsToRestart = false;
 };
 
 }

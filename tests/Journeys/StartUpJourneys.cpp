@@ -183,6 +183,51 @@ TEST_F(StartUpJourney, SavingWithoutAnAccountTriesToSignInAgainAndAResetReachesT
     EXPECT_EQ(CloudLevel(), Json(0));
 }
 
+TEST_F(StartUpJourney, ALateSignInAsksBeforeItUploadsOverACopyFurtherAhead)
+{
+    for (const char* choice : {"btnKeepLocal", "btnKeepCloud"}) {
+        SCOPED_TRACE(choice);
+        Quit();
+        for (const char* part : {"data", "services"})
+            std::filesystem::remove_all(folder.Path() / part);
+        PutCloudAhead();
+        outages["accounts.sign"] = {};
+        Start();
+        outages.clear();
+        ASSERT_TRUE(Manager().playerId.empty());
+        Manager().SaveDataToCloud();
+        Wait(2);
+        ASSERT_THAT(Popups(), ElementsAre("PopupReplaceCloudDataCtrl"));
+        EXPECT_EQ(CloudLevel(), Json(20));
+        Choose(choice);
+
+        if (std::string_view(choice) == "btnKeepLocal") {
+            ExpectRunningWith(5, 70);
+            EXPECT_EQ(CloudLevel(), Json(5));
+            continue;
+        }
+        // The screens were made from the records that the cloud's replace, so the game starts again from them.
+        EXPECT_TRUE(driver->GetRuntime().WantsToRestart());
+        EXPECT_EQ(ReadRecord("GameplayDbModel")["levelHighest"], Json(20));
+        Start();
+        ExpectRunningWith(20, 500);
+        EXPECT_EQ(CloudLevel(), Json(20));
+    }
+}
+
+TEST_F(StartUpJourney, ALateSaveThatCannotSeeTheCloudUploadsNothing)
+{
+    PutCloudAhead();
+    outages["accounts.sign"] = {};
+    Start();
+    outages = {{"cloud.load", {}}};
+    Manager().SaveDataToCloud();
+    Wait(2);
+    EXPECT_THAT(Popups(), IsEmpty());
+    EXPECT_THAT(TextOf("txtMsg"), HasSubstr("could not be saved"));
+    EXPECT_EQ(CloudLevel(), Json(20));
+}
+
 TEST_F(StartUpJourney, GoingOfflineHoldsTheStartAndLaterTheGame)
 {
     folder.Write("services/offline", "");
