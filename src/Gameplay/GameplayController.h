@@ -242,6 +242,10 @@ private:
 
     // Matching and walking.
     bool SendNextUser();
+    // Keeps the seat's slot for the guest and counts them as on the way.
+    void SendToSeat(const UserObjectCtrl& user, SeatObjectCtrl& seat, int32_t slot);
+    // Whether the guest has been sent from their queue, by a walk or a jump.
+    bool HasLeftQueue(const UserObjectCtrl& user) const;
     // Lights the place of each queue's head while somebody waits there.
     void ShowHeadLights();
     Routine IEWalkTo(Handle<UserObjectCtrl> user, Vec3 target, int32_t steps);
@@ -305,7 +309,7 @@ private:
     bool _userIsStartGame = false;
     int32_t _seatSelectedIndex = -1;
     bool _lockAction = false;
-    // By person index.
+    // The people on the way to a seat, by person index: from the moment they are sent until they sit.
     std::map<int32_t, bool> _listUserMoving;
     bool _usedAddedTime = false;
     float _freeTimeBooster = 0;

@@ -106,13 +106,20 @@ Routine GameplayController::IETriggerBoosterPreX2Ticket()
 }
 
 // Up to three people from each queue in turn fly to random free seats of their colour, until the number is reached.
-// Somebody for whom no seat is free stays at the head of the queue, and so does everybody behind them.
+// Somebody for whom no seat is free stays at the head of the queue, and so does everybody behind them. Everybody is
+// taken from the queues before the first flies: a landing sets the queues moving up, and a guest taken after that
+// would be taken in the middle of a step.
 Routine GameplayController::IETriggerBoosterPreJump()
 {
     const int32_t wanted = GameplayManager::Instance()->configModel.boosterPreJumpValue;
     GameplayEffects::ShowBoosterFlourish(BoosterFlourish::Jump, wanted);
-    int32_t sent = 0;
-    for (int32_t gate = 0; gate < GateCount && sent < wanted; ++gate) {
+    struct Jump {
+        Handle<UserObjectCtrl> user;
+        Handle<SeatObjectCtrl> seat;
+        int32_t slot;
+    };
+    std::vector<Jump> jumps;
+    for (int32_t gate = 0; gate < GateCount && std::cmp_less(jumps.size(), wanted); ++gate) {
         const auto& queue = listUserInGate[static_cast<size_t>(gate)];
         int32_t& head = listNextUserInGateIndex[static_cast<size_t>(gate)];
         for (int32_t taken = 0; taken < JumpPerGate && std::cmp_less(head, queue.size()); ++taken) {
@@ -122,12 +129,13 @@ Routine GameplayController::IETriggerBoosterPreJump()
                 break;
             auto [seat, slot] = *target;
             ++head;
-            ++sent;
-            seat->listSlot[slot] = SeatObjectCtrl::SlotReserved;
-            seat->onAction[slot] = true;
-            StartBoardRoutine(IEBoosterJumpUserToSeat(user, *seat, slot));
-            co_await WaitSeconds(JumpInterval);
+            SendToSeat(user, *seat, slot);
+            jumps.push_back({user, *seat, slot});
         }
+    }
+    for (const Jump& jump : jumps) {
+        StartBoardRoutine(IEBoosterJumpUserToSeat(jump.user, jump.seat, jump.slot));
+        co_await WaitSeconds(JumpInterval);
     }
     co_await WaitSeconds(JumpSettleTime);
     _onTriggerBoosterPre = false;

@@ -234,8 +234,7 @@ void GameplayController::HandleTriggerBoosterJump(Vec2 screenPos)
     }
 
     ++listNextUserInGateIndex[static_cast<size_t>(user->configModel.gate)];
-    seat->listSlot[slot] = SeatObjectCtrl::SlotReserved;
-    seat->onAction[slot] = true;
+    SendToSeat(*user, *seat, slot);
     StartBoardRoutine(IEBoosterJumpUserToSeat(*user, *seat, slot));
 
     ClearJumpOutlines();

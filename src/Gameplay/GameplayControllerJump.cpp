@@ -49,11 +49,13 @@ void FlyTo(UserObjectCtrl& user, Vec3 landing)
 Routine GameplayController::IEBoosterJumpUserToSeat(Handle<UserObjectCtrl> user, Handle<SeatObjectCtrl> seat,
                                                     int32_t slot)
 {
+    // A guest still stepping up the queue finishes the step first, so that only one motion moves them at a time.
+    while (user && user->onActionMove)
+        co_await WaitEndOfFrame();
     if (!user || !seat)
         co_return;
     const int32_t index = user->configModel.index;
     const int32_t cell = SeatCell(*seat, slot);
-    _listUserMoving[index] = true;
     user->ShowColor();
     user->dataModel.pos = cell;
     Object& userObject = user->GetObject();

@@ -40,13 +40,27 @@ bool GameplayController::SendNextUser()
 
         ++listNextUserInGateIndex[gate];
         SeatObjectCtrl& seat = *GetSeatAtPos(path.back());
-        const int32_t slot = SeatSlotAt(seat, path.back());
-        seat.listSlot[slot] = SeatObjectCtrl::SlotReserved;
-        seat.onAction[slot] = true;
+        SendToSeat(user, seat, SeatSlotAt(seat, path.back()));
         StartBoardRoutine(IEMoveUserWithPath(user, std::move(path)));
         return true;
     }
     return false;
+}
+
+// From here on the guest is on the way, though they may first finish a step up the queue: the seat is kept for them,
+// its block stays put, and nothing may renumber the board under the path they were given until they sit.
+void GameplayController::SendToSeat(const UserObjectCtrl& user, SeatObjectCtrl& seat, int32_t slot)
+{
+    seat.listSlot[slot] = SeatObjectCtrl::SlotReserved;
+    seat.onAction[slot] = true;
+    _listUserMoving[user.dataModel.index] = true;
+}
+
+bool GameplayController::HasLeftQueue(const UserObjectCtrl& user) const
+{
+    const auto& queue = listUserInGate[static_cast<size_t>(user.configModel.gate)];
+    const auto sent = queue.begin() + listNextUserInGateIndex[static_cast<size_t>(user.configModel.gate)];
+    return std::find(queue.begin(), sent, &user) != sent;
 }
 
 std::vector<int32_t> GameplayController::FindPathUserToSeat(int32_t gate, ObjectType typeRequired) const

@@ -74,7 +74,6 @@ Routine GameplayController::IEMoveUserWithPath(Handle<UserObjectCtrl> userObj, s
 
     const int32_t footsteps = DeviceManager::Instance()->PlaySound(AudioId::HumanMove, true);
     _listSoundHumanRun.try_emplace(footsteps, true);
-    _listUserMoving[index] = true;
 
     const int32_t last = pathIndex.back();
     user.dataModel.pos = last;
@@ -184,7 +183,8 @@ Routine GameplayController::IEMoveUserWaiting(Handle<UserObjectCtrl> userObj, Ve
 {
     while (userObj && userObj->onActionMove)
         co_await WaitEndOfFrame();
-    if (!userObj)
+    // A step that had to wait is not taken by somebody who has been sent to a seat meanwhile.
+    if (!userObj || HasLeftQueue(*userObj))
         co_return;
     userObj->onActionMove = true;
     const Object* cell0 = listMapPos.empty() ? nullptr : &listMapPos.front()->GetObject();

@@ -167,6 +167,63 @@ TEST_F(BoardPlayTest, DragsAndWalksFindTheirCellsOnAWidenedBoard)
     EXPECT_EQ(Seat(0).dataModel.pos, 9);
 }
 
+// A guest far back in the queue is still stepping up to the gate when a drop opens the way to a seat. From then on
+// the guest is on the way: nothing may change the board under the path they were given, or they would never sit.
+TEST_F(BoardPlayTest, AGuestSentWhileStillSteppingUpTheQueueIsOnTheWay)
+{
+    // The green guest behind has no seat and waits, so that the level goes on.
+    Play({.rows = {"B^ . R^", ". . ."}, .queues = {"RG", "", "", ""}});
+    const int32_t areaStock = Wallet().GetNumbBooster(BoosterIndex::Area);
+    ASSERT_GT(areaStock, 0);
+    User(0).GetObject().SetWorldPosition(Board().BoardOrigin() + Board().QueueSlotPosition(0, 8));
+    Board().StartCheckUserMatchSeat();
+    Steps(2);
+    ASSERT_TRUE(User(0).onActionMove);
+
+    Drag({0, 3});
+    Steps(2);
+    ASSERT_EQ(Board().listNextUserInGateIndex[0], 1);
+    ASSERT_TRUE(User(0).onActionMove) << "still stepping up the queue";
+    ASSERT_FALSE(Board().IsLocked());
+    Board().UseBooster(BoosterIndex::Area);
+    Board().UseBooster(BoosterIndex::Jump);
+    EXPECT_FALSE(Board().OnTriggerBoosterJump());
+    driver->Press(PixelOf(2));
+    EXPECT_EQ(Board().SeatSelectedIndex(), -1) << "the seat the guest goes to does not lift";
+    driver->Release();
+    Steps(30);
+    EXPECT_EQ(Board().MapSizeW(), 3);
+    EXPECT_EQ(Wallet().GetNumbBooster(BoosterIndex::Area), areaStock);
+
+    EXPECT_TRUE(WaitFor([] { return User(0).endActionMove; }, 4));
+    EXPECT_EQ(Seat(1).listSlot.at(0), 0);
+    EXPECT_FALSE(Seat(1).OnAction());
+}
+
+// A jump takes the head of the queue while it still steps up to the gate, with a second step waiting behind the first:
+// neither step may move the guest once they are on their way to the seat.
+TEST_F(BoardPlayTest, AJumpTakesAGuestFromTheQueueStepsItIsIn)
+{
+    Play({.rows = {". X^ . . .", "X^ . . . .", ". . . R^ ."}, .queues = {"R", "", "", ""}});
+    // Longer on the way up than a flight takes.
+    User(0).GetObject().SetWorldPosition(Board().BoardOrigin() + Board().QueueSlotPosition(0, 12));
+    Board().StartCheckUserMatchSeat();
+    Board().StartCheckUserMatchSeat();
+    Steps(2);
+    ASSERT_TRUE(User(0).onActionMove);
+
+    Board().UseBooster(BoosterIndex::Jump);
+    ASSERT_TRUE(Board().OnTriggerBoosterJump());
+    driver->Press(PixelOf(13));
+    driver->Release();
+    ASSERT_FALSE(Board().OnTriggerBoosterJump());
+    ASSERT_TRUE(WaitFor([] { return User(0).endActionMove; }, 5));
+    Steps(120);
+    const Vec3 seated = Cell(13).GetObject().WorldPosition() + Vec3(0, GameplayController::SeatedHeight, 0);
+    EXPECT_LT(glm::distance(User(0).GetObject().WorldPosition(), seated), 1e-3f);
+    EXPECT_EQ(User(0).GetObject().Parent(), &Seat(2).GetObject());
+}
+
 TEST_F(BoardPlayTest, OnceEverybodyIsSentTheBoardTakesNoMoreMovesAndTheLastSeatWins)
 {
     Play({.rows = {". . . . . R^", "G^ . . . . ."}, .queues = {"R", "", "", ""}});
