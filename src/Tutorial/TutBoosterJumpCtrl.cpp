@@ -66,6 +66,11 @@ bool TutBoosterJumpCtrl::TaughtSeatIsFree()
     return type == wanted || (wanted == ObjectType::Cyan && type == ObjectType::Gray);
 }
 
+bool TutBoosterJumpCtrl::KeepsPressFromBoard(const Widget& hit) const
+{
+    return &hit != &dimAll || popupNewBooster.GetObject().IsActiveSelf();
+}
+
 void TutBoosterJumpCtrl::UseBooster()
 {
     GameUIGameplayCtrl::Instance()->UseBooster(booster);

@@ -166,6 +166,8 @@ bool TutorialController::CoversBoardAt(Vec2 pixel) const
     const Canvas& canvas = GetRuntime().canvas;
     const Widget* hit = canvas.HitTest(canvas.ToCanvas(pixel));
     for (const Object* object = hit ? &hit->GetObject() : nullptr; object; object = object->Parent()) {
+        if (const auto* lesson = object->Get<TutorialOverlay>())
+            return lesson->KeepsPressFromBoard(*hit);
         if (object == &tutorialArea)
             return true;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Scene/Component.h"
+#include "Engine/UI/Widget.h"
 
 namespace YmoGames::Mivora::inline Tutorial {
 
@@ -12,6 +13,8 @@ public:
 
     virtual void Open() {}
     virtual void Close() { GetObject().Destroy(); }
+    // Whether a press on that widget of the overlay is kept from the board beneath it.
+    virtual bool KeepsPressFromBoard(const Widget& /*hit*/) const { return true; }
 };
 
 }

@@ -143,6 +143,24 @@ TEST_F(InLevelTutorialTest, TheJumpLessonKeepsItsButtonUntilAJumpIsArmedAndTakes
     EXPECT_GE(SeatAt(3).listSlot[0], 0);
 }
 
+// The lesson's dim covers the screen's buttons, not the board: the player may still move seats while the lit button
+// waits, and the lesson waits with it.
+TEST_F(InLevelTutorialTest, TheBoardStaysThePlayersWhileTheJumpLessonShowsItsButton)
+{
+    Play(JumpBoard(), JumpLevel);
+    Wait(1);
+    driver->Tap("btnClosePopupInfo");
+    Wait(0.5);
+    ASSERT_TRUE(IsShown("btnBooster"));
+
+    MoveTo(2, 12);
+    EXPECT_EQ(SeatAt(2).dataModel.pos, 12);
+    EXPECT_TRUE(IsShown("btnBooster"));
+    driver->Tap("btnBooster");
+    Wait(0.5);
+    EXPECT_TRUE(Level().OnTriggerBoosterJump());
+}
+
 // The banner pushes the level screen up: the ring must stay on what is taught and the sentence clear of the ring.
 TEST_F(InLevelTutorialTest, TheJumpLessonRingsWhatItTeachesAndKeepsItsSentenceClearWithOrWithoutTheBanner)
 {
