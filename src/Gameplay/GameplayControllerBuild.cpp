@@ -135,8 +135,7 @@ void GameplayController::LoadSkin()
     _skin.conner = {groundSkin->conner0, groundSkin->conner1, groundSkin->conner2, groundSkin->conner3};
     _skin.deco = {groundSkin->deco0, groundSkin->deco1, groundSkin->deco2};
     _skin.person = humanSkin->userPrefab;
-    _skin.seats = {chairSkin->seat1Prefab, chairSkin->seat2Prefab, chairSkin->seat3Prefab, chairSkin->seat4Prefab};
-    _skin.box = chairSkin->box1Prefab;
+    _skin.chair = *chairSkin;
 }
 
 void GameplayController::LoadCinema()
@@ -197,7 +196,7 @@ void GameplayController::PlaceCovers()
 void GameplayController::LoadSeatObj()
 {
     for (const SeatObjectCfModel& config : _levelConfig->listSeatObject) {
-        Object& object = Instantiate(_skin.SeatTemplate(config.sizeW, config.type), GetObject());
+        Object& object = Instantiate(_skin.chair.GetSeatObjectPrefab(config.sizeW, config.type), GetObject());
         auto& seat = object.Add<SeatObjectCtrl>();
         seat.Init(config, *_palette);
         MoveSeatToPos(seat, _levelConfig->CellOf(config.posX, config.posY));

@@ -1,4 +1,6 @@
+#include "Engine/Render/MeshRenderer.h"
 #include "Engine/Runtime.h"
+#include "Features/Skins/SkinManager.h"
 #include "GameUI/DropItemController.h"
 #include "GameUI/GameUIGameplayCtrl.h"
 #include "Gameplay/BoardFixture.h"
@@ -23,6 +25,24 @@ int CountTagged(int32_t key)
     for (const auto& [k, fence] : GameplayController::Instance()->listFenceExObj)
         count += k == key && fence->indexEx == key;
     return count;
+}
+
+// How far what a block shows reaches across the board and in depth, from one side to the other.
+Vec2 Footprint(const SeatObjectCtrl& seat)
+{
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    seat.GetObject().ForEach<MeshRenderer>([&](const MeshRenderer& renderer) {
+        if (!renderer.GetObject().IsActive())
+            return;
+        const Mat4 world = renderer.GetObject().WorldMatrix();
+        for (const Mesh::Vertex& vertex : renderer.mesh->vertices) {
+            const Vec3 at = world * Vec4(vertex.position, 1);
+            low = glm::min(low, Vec2(at.x, at.z));
+            high = glm::max(high, Vec2(at.x, at.z));
+        }
+    });
+    return high - low;
 }
 
 }
@@ -172,6 +192,33 @@ TEST_F(BoardBuildTest, BoostersStillFlyingArePaidBeforeTheLevelCopiesTheStock)
     });
     Board().ClearMap();
     EXPECT_EQ(Board().GetNumbBoosterTemp(BoosterIndex::Jump), before + 2);
+}
+
+// Whatever chairs are worn, a box fills every cell that it covers with one crate, and shows no seat.
+TEST_F(BoardBuildTest, ABoxTwoWideIsOneCrateAcrossBothOfItsCells)
+{
+    Play({.rows = {"X . . .", "X^2 - R^2 -", "X>2 . . .", "- . . ."}, .queues = {"G", "", "", ""}});
+    const size_t chairs = SkinManager::Instance()->configModel.listSkinChairInGame.size();
+    for (int32_t chair = 0; chair < static_cast<int32_t>(chairs); ++chair) {
+        SkinManager::Instance()->EquipSkinChair(chair);
+        Board().ClearMap();
+        Board().PlayCampaign();
+        ASSERT_TRUE(WaitFor([] { return Board().GameplayRunning(); }));
+
+        const Vec2 single = Footprint(Seat(0));
+        EXPECT_TRUE(single.x > 0.8f && single.x < 1 && single.y < 1) << chair;
+        const Vec2 across = Footprint(Seat(1));
+        EXPECT_TRUE(across.x > 1.8f && across.x < 2.05f && across.y < 1) << chair;
+        const Vec2 down = Footprint(Seat(3));
+        EXPECT_TRUE(down.y > 1.8f && down.y < 2.05f && down.x < 1) << chair;
+        for (const int32_t box : {1, 3}) {
+            for (const Material* mesh : Seat(box).listChairMesh)
+                EXPECT_FALSE(mesh->GetObject().IsActive()) << chair;
+        }
+        // The seats of the same width beside them keep their chairs and crate none.
+        EXPECT_TRUE(Seat(2).listChairMesh.front()->GetObject().IsActive()) << chair;
+        EXPECT_NEAR(Footprint(Seat(2)).x, across.x, 0.2f) << chair;
+    }
 }
 
 }

@@ -78,7 +78,8 @@ struct ChairGameplayModel {
     std::string seat3Prefab;
     std::string seat4Prefab;
 
-    // By width first; only a block one seat wide can be a box.
+    // By width first: a box one wide has a template of its own, a wider one is built from the seats of its width,
+    // which carry a crate for it.
     const std::string& GetSeatObjectPrefab(int32_t size, ObjectType type) const
     {
         switch (size) {

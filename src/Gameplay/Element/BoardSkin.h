@@ -1,8 +1,7 @@
 #pragma once
 
-#include "Gameplay/Models/ObjectType.h"
+#include "Features/Skins/SkinCfModel.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 
@@ -20,16 +19,12 @@ struct BoardSkin {
     std::array<std::string, 4> conner{"ClassicCorner0", "ClassicCorner1", "ClassicCorner2", "ClassicCorner3"};
     std::array<std::string, 3> deco{"ClassicDeco0", "ClassicDeco1", "ClassicDeco2"};
     std::string person = "ClassicPerson";
-    std::array<std::string, 4> seats{"ClassicSeat1", "ClassicSeat2", "ClassicSeat3", "ClassicSeat4"};
-    std::string box = "ClassicBox1";
-
-    // Of a block of that width and colour.
-    const std::string& SeatTemplate(int32_t width, ObjectType type) const
-    {
-        if (type == ObjectType::BlockBox)
-            return box;
-        return seats[static_cast<size_t>(std::clamp(width, 1, 4) - 1)];
-    }
+    // Seat blocks and boxes come from its lookup.
+    ChairGameplayModel chair{.box1Prefab = "ClassicBox1",
+                             .seat1Prefab = "ClassicSeat1",
+                             .seat2Prefab = "ClassicSeat2",
+                             .seat3Prefab = "ClassicSeat3",
+                             .seat4Prefab = "ClassicSeat4"};
 };
 
 }

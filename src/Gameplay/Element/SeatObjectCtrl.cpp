@@ -16,8 +16,14 @@ void SeatObjectCtrl::Init(const SeatObjectCfModel& config, const BoardPalette& p
         onAction[k] = false;
     }
     SetSelected(false);
-    if (!config.IsBox()) {
-        for (Material* mesh : listChairMesh)
+    // A box two or more wide comes from the seat template of its width, whose crate stands in for its seats; the
+    // template of a box one wide is all crate.
+    const bool crate = config.IsBox() && _objBox;
+    if (_objBox)
+        _objBox->SetActive(crate);
+    for (Material* mesh : listChairMesh) {
+        mesh->GetObject().SetActive(!crate);
+        if (!config.IsBox())
             palette.Paint(*mesh, config.type);
     }
     if (_objBolts)

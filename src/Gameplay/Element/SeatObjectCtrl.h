@@ -46,6 +46,7 @@ public:
 
 private:
     Object* _objBolts = BindOptional("objBolts");
+    Object* _objBox = BindOptional("objBox");
     bool _selected = false;
 };
 
