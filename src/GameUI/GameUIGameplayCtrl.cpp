@@ -63,7 +63,6 @@ void GameUIGameplayCtrl::InitUITab()
 {
     InitUIBooster();
     InitUIStatus();
-    SetCameraUIBuild();
 }
 
 void GameUIGameplayCtrl::InitUIStatus()

@@ -88,12 +88,10 @@ public:
     Animator& animBoosterPreTime = Bind<Animator>("animBoosterPreTime");
     Animator& animBoosterPreX2Ticket = Bind<Animator>("animBoosterPreX2Ticket");
 
-    // Given by whoever builds the world: the camera that draws it, the camera whose view the home screen's cinema
-    // has, and the anchors of the main camera in a level and on the home screen.
+    // Given by whoever builds the world: the camera that draws the board, and its anchor in a level. The home
+    // screen's cinema is filmed by a studio of its own, and the board's camera is off while no board stands.
     Handle<Camera> cameraMain;
-    Handle<Camera> cameraUI;
     Handle<Object> camGameplayPos;
-    Handle<Object> camUIBuildPos;
 
     // The pre-boosters picked for the next level, by BoosterPreIndex. Empty until the screen is first set up.
     std::vector<bool> listBoosterPreSelected;
@@ -134,7 +132,6 @@ public:
     void ShowWarningHardest();
 
     void SetCameraGameplay(const Object& startPos, float orthographicSize);
-    void SetCameraUIBuild();
     void UpdateRemoveADsStatus();
 
     // The part of the canvas that the board may fill, clear of the display's controls, in canvas units from the top

@@ -79,7 +79,6 @@ void GameUIGameplayCtrl::BackHome()
     SetHomeActive(true);
     GameUIController::Instance()->btnRemoveADs.SetActive(false);
     DeviceManager::Instance()->PlayUIMusic();
-    SetCameraUIBuild();
     objTab.SetVisible(false);
 }
 
@@ -92,24 +91,6 @@ void GameUIGameplayCtrl::SetCameraGameplay(const Object& startPos, float orthogr
     PlaceUnder(camera->GetObject(), *camGameplayPos, startPos);
     camera->isOrthographic = true;
     camera->orthographicSize = orthographicSize;
-    if (camUIBuildPos)
-        camUIBuildPos->SetActive(false);
-}
-
-void GameUIGameplayCtrl::SetCameraUIBuild()
-{
-    Camera* camera = cameraMain.Get();
-    const Camera* reference = cameraUI.Get();
-    if (!camera || !reference || !camUIBuildPos)
-        return;
-    camUIBuildPos->SetActive(true);
-    PlaceUnder(camera->GetObject(), *camUIBuildPos, reference->GetObject());
-    camera->isOrthographic = reference->isOrthographic;
-    camera->orthographicSize = reference->orthographicSize;
-    camera->fieldOfView = reference->fieldOfView;
-    camera->leastAspect = reference->leastAspect;
-    if (camGameplayPos)
-        camGameplayPos->SetActive(false);
 }
 
 void GameUIGameplayCtrl::SetHomeActive(bool value)
