@@ -21,7 +21,7 @@ constexpr float TimeTextTintTime = 0.1f;
 constexpr float TimeTextGrowTime = 0.2f;
 constexpr float TimeTextSettleTime = 0.1f;
 constexpr float TimeTextGrownScale = 1.25f;
-constexpr Color TimeAddedColor{0.49f, 1.f, 0.36f, 1.f};
+constexpr Color TimeAddedColor{0, 1, 0, 1};
 
 bool IsWarningTime(int32_t timeLeft)
 {

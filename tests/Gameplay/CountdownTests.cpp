@@ -1,3 +1,4 @@
+#include "GameUI/GameUIGameplayCtrl.h"
 #include "GameUI/PopupController.h"
 #include "Gameplay/LevelRunTests.h"
 #include "Gameplay/Popup/PopupTimeOutCtrl.h"
@@ -95,6 +96,23 @@ TEST_F(CountdownTest, ATimeOutIsOfferedMoreTimeOnceAndThenLost)
     EXPECT_EQ(Wallet().dataModel.heart, hearts - 1);
     CloseAd();
     EXPECT_THAT(Popups(), ElementsAre("PopupLevelFailedCtrl"));
+}
+
+TEST_F(CountdownTest, AddedTimeTurnsTheCountdownOpaqueGreenWhileItSwellsAndThenBackAsItWas)
+{
+    PlayWaitingBoard();
+    Text& text = GameUIGameplayCtrl::Instance()->txtTimeLeft;
+    const Brush rest = text.brush;
+    constexpr Color Green{0, 1, 0, 1};
+    Level().AddTimeKeepPlaying(10, false);
+    Wait(0.15);
+    EXPECT_EQ(text.brush.top, Green);
+    EXPECT_EQ(text.brush.bottom, Green);
+    EXPECT_GT(text.GetObject().scale.x, 1);
+    Wait(0.5);
+    EXPECT_EQ(text.brush.top, rest.top);
+    EXPECT_EQ(text.brush.bottom, rest.bottom);
+    EXPECT_EQ(text.GetObject().scale, Vec3(1));
 }
 
 TEST_F(CountdownTest, AnIntroLevelIsLostAtItsTimeOut)
