@@ -128,6 +128,12 @@ TEST_F(LevelStartPopupTest, TheWinStreakPanelsShowTheModeInForce)
     EXPECT_FALSE(tiers[0]->objRunning->IsActive());
     EXPECT_TRUE(tiers[1]->objRunning->IsActive()) << "only the tier in force is ticked";
     EXPECT_FALSE(tiers[2]->objRunning->IsActive());
+    CloseAll();
+
+    Config().winStreakMode = 2;
+    OpenAt(20);
+    EXPECT_FALSE(IsShown("objWinStreakGold")) << "a mode that is neither shows no streak";
+    EXPECT_FALSE(IsShown("objWinStreakTime"));
 }
 
 TEST_F(LevelStartPopupTest, TheDifficultyHasItsMarkAndItsPlayButton)

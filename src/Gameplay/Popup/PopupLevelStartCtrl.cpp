@@ -43,7 +43,8 @@ void PopupLevelStartCtrl::Open(bool openFromSplash)
     btnPlay.SetActive(difficulty == DifficultLevel::Normal);
 
     const bool isTimeMode = progress.configModel.winStreakMode == 1;
-    objWinStreakGold.SetVisible(!isTimeMode);
+    // A mode that is neither gold (0) nor time (1) shows no streak.
+    objWinStreakGold.SetVisible(progress.configModel.winStreakMode == 0);
     objWinStreakTime.SetVisible(isTimeMode);
     // The race is offered here from its level on, whatever state it is in.
     if (TutorialManager::IsUnlocked(TutorialManager::Instance()->configModel.levelUnlockLevelRace))
