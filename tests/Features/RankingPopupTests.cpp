@@ -143,6 +143,39 @@ TEST_F(RankingPopupTest, PointsThatArriveDuringABuildBuildTheListOnceMore)
     EXPECT_EQ(Popup().UserRank(), 0);
 }
 
+// A new configuration that shrinks the league while its list builds up: the player, who has fewer points than
+// everybody, ends the list right after the last opponent that is left, and no row stands beyond it.
+TEST_F(RankingPopupTest, ALeagueThatShrinksDuringABuildEndsWithItsLastOpponent)
+{
+    StartInTheLeague();
+    RankingRemoteModel remote = League().configModel.ToJson();
+    remote.r[0].n = 20;
+    SetRemote({{"ranking_config", WriteJson(remote).Dump()}});
+    StartInTheLeague();
+    ASSERT_EQ(Record().curRank, 0);
+    League().configModel.listRankConfig[0].numbUser = 100;
+    League().StartNewLeague(50);
+    ASSERT_EQ(Record().listUser.size(), 99);
+    driver->MoveClock(3 * Day);
+    Record().curPoint = -1;
+    ASSERT_EQ(League().UserRank(driver->Now()), 99);
+
+    TapAndSettle("btnRanking");
+    ASSERT_TRUE(Popup().IsBuilding());
+    League().ReloadRemoteConfig();
+    ASSERT_EQ(Record().listUser.size(), 19);
+    int32_t lowest = -1;
+    for (int frame = 0; frame < 1000 && Popup().IsBuilding(); ++frame) {
+        Wait(0.02);
+        lowest = std::max(lowest, Popup().UserRank());
+    }
+    ASSERT_FALSE(Popup().IsBuilding());
+    EXPECT_EQ(lowest, 19) << "the player never stood beyond the league";
+    EXPECT_EQ(Section("listUserRankingUp").size() + Section("listUserRankingKeep").size()
+                  + Section("listUserRankingDown").size(),
+              20);
+}
+
 TEST_F(RankingPopupTest, AnEndedWeekOffersFinishAndBadgesThePlayersReward)
 {
     StartInTheLeague();

@@ -96,17 +96,21 @@ Routine PopupRankingCtrl::IEUpdateUIRank()
     _numbRankUp = tier.numbRankUp;
     _numbRankDown = tier.numbRankDown;
 
-    // Every opponent's score is read at one moment, so that the list is one picture of the league.
+    // Every opponent's score is read at one moment, so that the list is one picture of the league. The opponents are
+    // read afresh at each row: a new configuration may shrink the league while the list builds up.
     const UnixTime now = Now();
     const int32_t step = league.ScoreStep(now);
-    std::vector<RankingUserDbModel>& opponents = league.dataModel.listUser;
-    for (RankingUserDbModel& opponent : opponents)
-        opponent.point = league.PointOf(opponent, step);
     const int32_t curPoint = league.dataModel.curPoint;
-    const auto opponentCount = static_cast<int32_t>(opponents.size());
 
     int32_t o = 0;
     for (int32_t r = 0; r < _numbUser; ++r) {
+        std::vector<RankingUserDbModel>& opponents = league.dataModel.listUser;
+        const bool hasOpponent = o < std::ssize(opponents);
+        if (hasOpponent)
+            opponents[o].point = league.PointOf(opponents[o], step);
+        const bool isPlayer = !_userRankInList && (!hasOpponent || curPoint >= opponents[o].point);
+        if (!isPlayer && !hasOpponent)
+            break;
         if (r == std::ssize(_listUserRanking)) {
             Object& copy = GetRuntime().factory.Duplicate(_userRanking.GetObject(), _listUserRankingLayout);
             _listUserRanking.push_back(copy.Get<RankingUserUICtrl>());
@@ -114,9 +118,7 @@ Routine PopupRankingCtrl::IEUpdateUIRank()
             copy.SetActive(false);
         }
         RankingUserUICtrl& row = *_listUserRanking[r];
-        const bool isPlayer =
-            o >= opponentCount || (!_userRankInList && curPoint >= league.dataModel.listUser[o].point);
-        if (isPlayer && !_userRankInList) {
+        if (isPlayer) {
             _userRankRanking = r;
             _userRankInList = &row;
             row.UpdateUIData(r, RankingUserUICtrl::Player);
@@ -130,8 +132,8 @@ Routine PopupRankingCtrl::IEUpdateUIRank()
         co_await WaitEndOfFrame();
     }
 
-    _objSplitRankUp.SetActive(std::min(_numbRankUp, _numbUser) > 0);
-    _objSplitRankDown.SetActive(std::max(_numbRankUp, _numbUser - _numbRankDown) < _numbUser);
+    _objSplitRankUp.SetActive(!_listUserRankingUp.LivingChildren().empty());
+    _objSplitRankDown.SetActive(!_listUserRankingDown.LivingChildren().empty());
     const bool isRunning = now < league.dataModel.endTime;
     _btnContinue.SetActive(isRunning);
     _btnFinish.SetActive(!isRunning);
