@@ -5,7 +5,6 @@
 #include "Features/Skins/PopupCinemaBuildCtrl.h"
 #include "GameUI/HomeUI/GameUIHomeCtrl.h"
 #include "GameUI/HomeUI/GameUITabMapCtrl.h"
-#include "GameUI/PopupController.h"
 
 namespace YmoGames::Mivora::inline Tutorial {
 
@@ -16,18 +15,6 @@ constexpr float SoundTime = 1;
 constexpr float FlyTime = 1;
 constexpr float FadeTime = 0.25f;
 constexpr float NoteGap = 40;
-
-const PopupCinemaBuildCtrl* BuildPopup()
-{
-    const PopupController* popups = PopupController::Instance();
-    if (!popups)
-        return nullptr;
-    for (const Object* popup : popups->popupLocation.LivingChildren()) {
-        if (const auto* build = popup->Get<PopupCinemaBuildCtrl>())
-            return build;
-    }
-    return nullptr;
-}
 
 }
 
@@ -73,7 +60,7 @@ void TutBuildSkinCtrl::OnUpdate(float deltaTime)
         PlaceOver(cinemaIcon, *cinema);
         cinemaIcon.Get<Widget>()->SetSize(cinema->Get<Widget>()->CanvasBounds().Size());
     }
-    if (const PopupCinemaBuildCtrl* popup = BuildPopup()) {
+    if (const PopupCinemaBuildCtrl* popup = PopupCinemaBuildCtrl::Instance()) {
         if (const Object* build = popup->GetObject().Find("btnBuild")) {
             PlaceOver(btnBuildSkin, *build);
             // Above the popup's panel, clear of its words and its tickets.
@@ -94,7 +81,7 @@ void TutBuildSkinCtrl::OpenCinemaBuild()
     iconFeature.SetActive(false);
     DeviceManager::Instance()->PlaySound(AudioId::ButtonClick);
     GameUITabMapCtrl::Instance()->OpenCinemaBuild();
-    if (!BuildPopup()) {
+    if (!PopupCinemaBuildCtrl::Instance()) {
         // The cinema could not be built after all: nothing is left to point at.
         CompleteTut();
         return;
@@ -114,12 +101,12 @@ Routine TutBuildSkinCtrl::IEPointIntoPopup()
     step3.alpha = 0;
     FadeTo(step3, 1, FadeTime);
     btnBuildSkin.SetActive(true);
-    if (const PopupCinemaBuildCtrl* popup = BuildPopup()) {
+    if (const PopupCinemaBuildCtrl* popup = PopupCinemaBuildCtrl::Instance()) {
         if (const Object* tickets = popup->GetObject().Find("txtCurTicket"))
             txtNumbTicket.SetText(tickets->Get<Text>()->GetText());
     }
     // The lesson lives in the popup from now on, and goes with it.
-    EndWhen([] { return !BuildPopup(); });
+    EndWhen([] { return !PopupCinemaBuildCtrl::Instance(); });
 }
 
 void TutBuildSkinCtrl::CompleteTut()

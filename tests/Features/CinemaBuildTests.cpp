@@ -62,13 +62,7 @@ protected:
         FAIL() << "no build button";
     }
 
-    static PopupCinemaBuildCtrl& Popup()
-    {
-        PopupCinemaBuildCtrl* popup = nullptr;
-        GameUIController::Instance()->GetObject().ForEach<PopupCinemaBuildCtrl>(
-            [&](PopupCinemaBuildCtrl& found) { popup = &found; });
-        return *popup;
-    }
+    static PopupCinemaBuildCtrl& Popup() { return *PopupCinemaBuildCtrl::Instance(); }
 
     static SkinManager& Skins() { return *SkinManager::Instance(); }
     static const SkinDbModel& Record() { return Skins().dataModel; }
@@ -163,6 +157,36 @@ TEST_F(CinemaBuildTest, TheHomeStepsAsideForTheBuildViewAndComesBack)
         EXPECT_EQ(alphas(), std::vector<float>(around.size(), 1)) << byButton;
         EXPECT_EQ(cinema.position.y, 0) << byButton;
     }
+}
+
+// The drops already in the air finish the cinema by the new prices, though the popup's own count is by the old ones.
+TEST_F(CinemaBuildTest, CheaperPricesDuringABuildMoveThePopupOnOnce)
+{
+    OpenBuild(120);
+    HoldBuild(0.35);
+    ASSERT_GT(Popup().BuildProgressNow()[0], Record().cinemaBuildProgress[0]) << "tickets are in the air";
+    Skins().configModel.listSkinCinemaConfig[1].listBuildPrice = {1, 1, 1, 1};
+    Wait(1.5);
+    ASSERT_TRUE(Record().listSkinCinemaStatus[1]);
+    EXPECT_TRUE(Popup().IsMovingOn());
+    Wait(6);
+    EXPECT_THAT(Popups(), ElementsAre("PopupCinemaBuildCtrl")) << "the popup moves on instead of closing";
+    EXPECT_EQ(GameUITabMapCtrl::Instance()->CurCinemaBuild()->skinIndex, 2);
+    EXPECT_FALSE(Popup().IsBuilding()) << "the button can be held again";
+    HoldBuild(1);
+    EXPECT_GT(Record().cinemaBuildProgress[0], 0);
+}
+
+// The title is the stage's name alone, in the player's language, and changes with it.
+TEST_F(CinemaBuildTest, TheTitleNamesTheStageInThePlayersLanguage)
+{
+    OpenBuild(10);
+    LocalizationManager& texts = *LocalizationManager::Instance();
+    EXPECT_EQ(TextOf("txtCinemaName"), texts.GetTextByLanguage(TextKey::HC_StageName1));
+    EXPECT_EQ(TextOf("txtCinemaName"), "Starlight Drive-In");
+    texts.ChangeLanguage(SystemLanguage::German);
+    EXPECT_EQ(TextOf("txtCinemaName"), texts.GetTextByLanguage(TextKey::HC_StageName1));
+    EXPECT_EQ(TextOf("txtCinemaName"), "Sternen-Autokino");
 }
 
 TEST_F(CinemaBuildTest, PressingAgainDuringAHoldStartsNoSecondOne)

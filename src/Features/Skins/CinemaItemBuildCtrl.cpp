@@ -171,8 +171,12 @@ std::string CinemaItemBuildCtrl::GetName() const
     LocalizationManager& texts = *LocalizationManager::Instance();
     if (skinIndex < 0)
         return texts.GetTextByLanguage(TextKey::HC_ToastComingSoon);
-    const auto key = static_cast<TextKey>(static_cast<int32_t>(TextKey::HC_StageName0) + skinIndex);
-    return fmt::format("{}. {}", skinIndex + 1, texts.GetTextByLanguage(key));
+    return fmt::format("{}. {}", skinIndex + 1, texts.GetTextByLanguage(StageNameKey(skinIndex)));
+}
+
+TextKey CinemaItemBuildCtrl::StageNameKey(int32_t skinIndex)
+{
+    return static_cast<TextKey>(static_cast<int32_t>(TextKey::HC_StageName0) + skinIndex);
 }
 
 void CinemaItemBuildCtrl::TurnOffVfx()

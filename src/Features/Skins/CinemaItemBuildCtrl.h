@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BaseGame/Localization/LocalizationTextLanguageIndex.h"
 #include "Engine/Routines/Routine.h"
 #include "Engine/UI/Text.h"
 #include "Features/Skins/CinemaListObjBuild.h"
@@ -19,6 +20,8 @@ public:
 
     void Init(const SkinItemCfModel& skinConfig, Object* labelObj, Text* label);
     std::string GetName() const;
+    // The key of a stage skin's name.
+    static TextKey StageNameKey(int32_t skinIndex);
     void TurnOffVfx();
     // Plays the finish of the whole cinema.
     void BuildComplete();

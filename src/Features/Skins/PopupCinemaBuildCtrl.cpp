@@ -82,7 +82,7 @@ int32_t PopupCinemaBuildCtrl::TicketsPerDrop(int32_t rest)
 void PopupCinemaBuildCtrl::Open(CinemaItemBuildCtrl& cinemaBuildCtrl)
 {
     _cinemaBuildCtrl = cinemaBuildCtrl;
-    _txtCinemaName.SetText(cinemaBuildCtrl.GetName());
+    ShowCinemaName();
     _initNumbTicket = Balance();
     _buildComplete = false;
     _ieBuildRunning = false;
@@ -95,13 +95,22 @@ void PopupCinemaBuildCtrl::Open(CinemaItemBuildCtrl& cinemaBuildCtrl)
     OnTap("btnClose", [this] { Close(); });
     CurrencyManager::Instance()->AddCallbackChangeTicket(*this, [this] { UpdateTicketStatus(); });
     SkinManager::Instance()->AddCallbackSkinCinema(*this, [this] { FollowBuildTarget(); });
-    popupCtrl.OpenScale();
+    popupBaseCtrl.OpenScale();
     SetHomeAside(true);
     StartRoutine(IECentreCinema());
     _headerObj.position.y = HeaderAside;
     MoveLocalTo(_headerObj, {_headerObj.position.x, 0, _headerObj.position.z}, SlideTime);
     _menuObj.position.y = MenuAside;
     SlideMenu(true);
+}
+
+// The title names the stage alone, in the player's language, and follows a change of it.
+void PopupCinemaBuildCtrl::ShowCinemaName()
+{
+    if (!_cinemaBuildCtrl)
+        return;
+    _txtCinemaName.textLanguageIndex = CinemaItemBuildCtrl::StageNameKey(_cinemaBuildCtrl->skinIndex);
+    _txtCinemaName.UpdateTextLanguage();
 }
 
 void PopupCinemaBuildCtrl::SlideMenu(bool isShown)
@@ -130,7 +139,7 @@ Object* PopupCinemaBuildCtrl::MapCinema() const
 // While the lesson is up, its sentence over the panel closes the room from below.
 Routine PopupCinemaBuildCtrl::IECentreCinema()
 {
-    co_await WaitUntil([this] { return !popupCtrl.OnAction(); });
+    co_await WaitUntil([this] { return !popupBaseCtrl.OnAction(); });
     co_await WaitSeconds(SlideTime);
     Object* cinema = MapCinema();
     const Object* foot = cinema ? cinema->Find("cinemaModelAnchor") : nullptr;
@@ -172,7 +181,7 @@ void PopupCinemaBuildCtrl::UpdateTicketStatus()
 
 void PopupCinemaBuildCtrl::BtnBuildDown()
 {
-    if (popupCtrl.OnAction())
+    if (popupBaseCtrl.OnAction())
         return;
     // The lesson ends at the press even without a ticket to build with, or the popup could never be left.
     if (TutBuildSkinCtrl* tutorial = TutBuildSkinCtrl::Instance())
@@ -284,7 +293,20 @@ void PopupCinemaBuildCtrl::Landed(int32_t skinIndex, int32_t count)
         return;
     }
     if (skins.BuildSkinCinema(skinIndex, count))
-        StartRoutine(IENextCinema());
+        StartNextCinema(false);
+}
+
+void PopupCinemaBuildCtrl::StartNextCinema(bool afterLandings)
+{
+    _ieBuildRunning = false;
+    _buildComplete = true;
+    if (_nextCinemaRoutine.IsRunning())
+        return;
+    _nextCinemaRoutine = StartRoutine([](PopupCinemaBuildCtrl& self, bool afterLandings) -> Routine {
+        if (afterLandings)
+            co_await WaitUntil([&self] { return self._numbTicketInBuild == 0; });
+        co_await self.IENextCinema();
+    }(*this, afterLandings));
 }
 
 // The stage being built changed under the popup without its own last ticket: the hold stops, and once every ticket in
@@ -294,12 +316,7 @@ void PopupCinemaBuildCtrl::FollowBuildTarget()
     if (!_cinemaBuildCtrl || _buildComplete
         || SkinManager::Instance()->dataModel.cinemaBuildIndex == _cinemaBuildCtrl->skinIndex)
         return;
-    _ieBuildRunning = false;
-    _buildComplete = true;
-    StartRoutine([](PopupCinemaBuildCtrl& self) -> Routine {
-        co_await WaitUntil([&self] { return self._numbTicketInBuild == 0; });
-        co_await self.IENextCinema();
-    }(*this));
+    StartNextCinema(true);
 }
 
 Routine PopupCinemaBuildCtrl::IENextCinema()
@@ -320,7 +337,7 @@ Routine PopupCinemaBuildCtrl::IENextCinema()
         co_return;
     }
     _cinemaBuildCtrl = *next;
-    _txtCinemaName.SetText(next->GetName());
+    ShowCinemaName();
     co_await WaitSeconds(NextCinemaPause);
 
     _buildComplete = false;
@@ -332,7 +349,7 @@ Routine PopupCinemaBuildCtrl::IENextCinema()
 
 void PopupCinemaBuildCtrl::Close()
 {
-    if (_ieBuildRunning || _buildComplete || popupCtrl.OnAction() || _numbTicketInBuild > 0
+    if (_ieBuildRunning || _buildComplete || popupBaseCtrl.OnAction() || _numbTicketInBuild > 0
         || TutBuildSkinCtrl::Instance())
         return;
     ForceClose();
@@ -344,7 +361,7 @@ void PopupCinemaBuildCtrl::ForceClose()
     MoveLocalTo(_headerObj, {_headerObj.position.x, HeaderAside, _headerObj.position.z}, SlideTime);
     SlideMenu(false);
     SetHomeAside(false);
-    popupCtrl.Close(PopupAction::CloseScale, [] {
+    popupBaseCtrl.Close(PopupAction::CloseScale, [] {
         if (TutorialController* tutorials = TutorialController::Instance())
             tutorials->PlayTutPlayCampaign();
     });

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "BaseGame/Common/Popup.h"
+#include "BaseGame/Common/Singleton.h"
+#include "BaseGame/Localization/LocalizationTextItemUICtrl.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
@@ -11,9 +13,11 @@ namespace YmoGames::Mivora::inline Skin {
 // Builds the cinema on the map tab with tickets. While the button is held, tickets leave the balance a few at a time
 // and fly to the part under construction, which they are paid into as they land. A finished cinema celebrates, and
 // the popup carries on with the next one, or closes when there is none.
-class PopupCinemaBuildCtrl final : public Popup {
+class PopupCinemaBuildCtrl final : public Singleton<PopupCinemaBuildCtrl, Popup> {
 public:
-    using Popup::Popup;
+    using Singleton::Singleton;
+
+    PopupBaseCtrl& popupBaseCtrl = popupCtrl;
 
     void Open(CinemaItemBuildCtrl& cinemaBuildCtrl);
     void BtnBuildDown();
@@ -27,11 +31,15 @@ public:
     static int32_t TicketsPerDrop(int32_t rest);
 
     bool IsBuilding() const { return _ieBuildRunning || _numbTicketInBuild > 0 || _buildComplete; }
+    bool IsMovingOn() const { return _nextCinemaRoutine.IsRunning(); }
     const std::vector<int32_t>& BuildProgressNow() const { return listBuildProgressNow; }
 
 private:
     Routine IEBuildRunning();
     Routine IENextCinema();
+    // One finished cinema moves the popup on once, however many reports of it come.
+    void StartNextCinema(bool afterLandings);
+    void ShowCinemaName();
     void BuildStep(int32_t requested);
     void DropTicket(int32_t step, Action onLanding);
     void Landed(int32_t skinIndex, int32_t count);
@@ -48,7 +56,7 @@ private:
     void OnUpdate(float deltaTime) override;
     void OnDestroy() override;
 
-    Text& _txtCinemaName = Bind<Text>("txtCinemaName");
+    LocalizationTextItemUICtrl& _txtCinemaName = Bind<LocalizationTextItemUICtrl>("txtCinemaName");
     Text& _txtCurTicket = Bind<Text>("txtCurTicket");
     Button& _btnBuild = Bind<Button>("btnBuild");
     Image& _btnBuildActive = Bind<Image>("btnBuildActive");
@@ -62,6 +70,7 @@ private:
     Handle<CinemaItemBuildCtrl> _cinemaBuildCtrl;
     std::vector<Object*> _ticketDropPool;
     RoutineHandle _holdRoutine;
+    RoutineHandle _nextCinemaRoutine;
     int32_t _initNumbTicket = 0;
     bool _isHomeAside = false;
     bool _buildComplete = false;
