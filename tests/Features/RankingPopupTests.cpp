@@ -2,6 +2,7 @@
 #include "Features/Quest/QuestManager.h"
 #include "Features/Ranking/PopupRankingCtrl.h"
 #include "Features/Ranking/PopupRankingEndCtrl.h"
+#include "Features/Ranking/PopupRankingInfoCtrl.h"
 #include "Features/Ranking/RankingManager.h"
 #include "GameUI/HomeUI/GameUITabMapCtrl.h"
 #include "GameUI/PopupController.h"
@@ -265,8 +266,7 @@ TEST_F(RankingPopupTest, ClaimFinishesTheWeekAndPaysOnceThenTheLadderLeadsBackTo
     EXPECT_THAT(Events("ranking_finish"), Contains(HasSubstr(R"("point":"100000","top":"0","rank":"Sliver")")));
 
     ASSERT_THAT(Popups(), ElementsAre("PopupRankingInfoCtrl"));
-    EXPECT_EQ(TextOf("txtRankName1"), "Silver");
-    EXPECT_EQ(TextOf("txtRankName5"), "Challenger");
+    EXPECT_EQ(TextOf("txtRankName2"), "Gold");
     Wait(3);
     TapAndSettle("btnClose");
     ASSERT_THAT(Popups(), ElementsAre("PopupRankingCtrl"));
@@ -281,6 +281,18 @@ TEST_F(RankingPopupTest, ClaimFinishesTheWeekAndPaysOnceThenTheLadderLeadsBackTo
     Wait(4);
     EXPECT_EQ(Wallet().dataModel.gold, gold + reward[0].value);
     EXPECT_EQ(Record().curRank, 2);
+}
+
+// The ladder writes the tiers' own names in every language; only the misspelt one is mended.
+TEST_F(RankingPopupTest, TheLadderWritesTheTiersOwnNamesInEveryLanguage)
+{
+    StartInTheLeague();
+    LocalizationManager::Instance()->ChangeLanguage(SystemLanguage::German);
+    OpenPopup<PopupRankingInfoCtrl>(false);
+    Wait(3);
+    const std::array names{"Bronze", "Silver", "Gold", "Diamond", "Master", "Challenge"};
+    for (size_t rank = 0; rank < names.size(); ++rank)
+        EXPECT_EQ(TextOf(fmt::format("txtRankName{}", rank)), names[rank]);
 }
 
 TEST_F(RankingPopupTest, TheStartOfPlayShowsAFinishedWeekOnceADay)

@@ -1,6 +1,5 @@
 #include "Features/Ranking/PopupRankingInfoCtrl.h"
 
-#include "BaseGame/Localization/LocalizationManager.h"
 #include "Engine/Tween/Tweens.h"
 #include "Features/Ranking/PopupRankingCtrl.h"
 #include "Features/Ranking/RankingManager.h"
@@ -26,13 +25,11 @@ void PopupRankingInfoCtrl::Open(bool openFromStart)
         _listRank.back()->SetActive(false);
     }
 
-    // Names in the player's language; the tier's own name stays for keys and analytics.
     const RankingManager& league = *RankingManager::Instance();
-    const LocalizationManager& texts = *LocalizationManager::Instance();
     for (const RankingByRankCfModel& tier : league.configModel.listRankConfig) {
         const auto rank = static_cast<size_t>(tier.rank);
         _listIconRank[rank]->SetPicture(tier.icon);
-        _listTxtRankName[rank]->SetText(texts.GetTextByLanguage(RankNameKey(tier.rank)));
+        _listTxtRankName[rank]->SetText(std::string(TierName(tier.rank)));
         _listTxtRankName[rank]->brush = Brush(tier.NameColor());
     }
 
