@@ -169,6 +169,32 @@ TEST_F(QuestPopupTest, RowsFollowTheConfigurationAndShowClaimableThenUnderWayThe
     EXPECT_THAT(Popups(), Contains("PopupRewardInfoCtrl"));
 }
 
+// The bar runs from nothing to the last milestone's points, with every chest where the bar reaches its own, and a row
+// shows its quest's points as they stand.
+TEST_F(QuestPopupTest, TheBarRunsToTheLastMilestoneAndEachChestStandsAtItsPoints)
+{
+    settings.now = Noon;
+    StartAtHomeAfterAd(10);
+    const auto& milestones = Quests().configModel.listDailyQuestRewardItem;
+    ASSERT_EQ(milestones.size(), 4);
+    ASSERT_EQ(milestones[1].point, 50);
+    ASSERT_EQ(milestones[3].point, 120);
+    Quests().dataModel.pointDailyQuest = 50;
+    OpenTheQuests();
+
+    const Slider& bar = *Popup().GetObject().Find("sliderDailyQuestPoint")->Get<Slider>();
+    EXPECT_EQ(bar.Value(), 50);
+    EXPECT_FLOAT_EQ(bar.NormalizedValue(), 50.f / 120);
+    const Rect track = bar.GetObject().Get<Widget>()->CanvasBounds();
+    for (const DailyQuestRewardItemCfModel& milestone : milestones) {
+        const Object& marker = *Popup().GetObject().Find(fmt::format("btnMilestone{}", milestone.index))->Parent();
+        const float at = track.min.x + track.Size().x * static_cast<float>(milestone.point) / 120;
+        EXPECT_NEAR(marker.Get<Widget>()->CanvasBounds().max.x, at, 1) << milestone.point;
+    }
+    EXPECT_EQ(PartOfQuest(0, "txtPoint").Get<Text>()->GetText(),
+              std::to_string(Quests().configModel.listDailyQuestItem[0].point));
+}
+
 // Seven points fly as 1, 1, 1, 1 and 3. Until the last has landed neither the tabs nor the close button answer, but a
 // milestone that the first star reaches can be claimed at once.
 TEST_F(QuestPopupTest, AQuestsPointsArriveInFiveStarsThatHoldThePopupUntilTheyLand)

@@ -25,7 +25,7 @@ void DailyQuestItemUICtrl::UpdateUIData(const DailyQuestItemCfModel& quest, Popu
     const int32_t counter = quests.GetQuestCounter(quest);
     const bool locked = quests.IsQuestLocked(quest);
     const bool claimed = quests.IsQuestClaimed(quest);
-    _txtPoint.SetText(fmt::format("+{}", quest.point));
+    _txtPoint.SetText(std::to_string(quest.point));
     _txtName.SetText(QuestCfModel::GetQuestName(quest.type, quest.type == QuestType::Login ? 0 : quest.target));
     _txtLockName.SetText(_txtName.GetText());
     _sliderCounter.SetRange(0, static_cast<float>(quest.target));

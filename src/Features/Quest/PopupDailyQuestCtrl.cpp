@@ -133,18 +133,20 @@ void PopupDailyQuestCtrl::UpdateUIDailyQuestReward()
     const int32_t points = quests.dataModel.pointDailyQuest;
     _txtDailyQuestPoint.SetText(std::to_string(points));
 
+    // The bar runs to the last milestone's points, and each chest stands where the bar reaches its own.
     const auto& milestones = quests.configModel.listDailyQuestRewardItem;
     _listDailyQuestRewardUI.Show(milestones.size());
-    float reached = 0;
+    const int32_t most = milestones.empty() ? 0 : milestones.back().point;
     int32_t below = 0;
     for (const DailyQuestRewardItemCfModel& milestone : milestones) {
-        _listDailyQuestRewardUI[milestone.index].UpdateUIData(milestone, *this);
-        const int32_t span = milestone.point - below;
-        reached += span > 0 ? std::clamp(static_cast<float>(points - below) / static_cast<float>(span), 0.f, 1.f) : 1.f;
-        below = milestone.point;
+        DailyQuestRewardItemUICtrl& marker = _listDailyQuestRewardUI[milestone.index];
+        marker.UpdateUIData(milestone, *this);
+        const float share = most > 0 ? static_cast<float>(std::max(milestone.point - below, 0)) / most : 0.f;
+        marker.GetObject().Get<Widget>()->length[0] = {Length::Mode::ShareOfParent, share};
+        below = std::max(below, milestone.point);
     }
-    _sliderDailyQuestPoint.SetRange(0, static_cast<float>(milestones.size()));
-    _sliderDailyQuestPoint.SetValue(reached);
+    _sliderDailyQuestPoint.SetRange(0, static_cast<float>(most));
+    _sliderDailyQuestPoint.SetValue(static_cast<float>(points));
 }
 
 void PopupDailyQuestCtrl::UpdateUIDailyQuestData()
