@@ -101,8 +101,8 @@ TEST_F(BattlePassTest, TheBankFillsToItsCapOnlyForAnOwnerWhileTheSeasonRuns)
     EXPECT_EQ(Data().bankPoint, 0);
 }
 
-// The raised cap goes with the season: off at the month's end, without hearts to make up for it, and not back.
-TEST_F(BattlePassTest, TheRaisedHeartCapHoldsExactlyWhileThePassIsOwnedInARunningSeason)
+// The raised cap goes with the pass: through the month's end without hearts to make up for anything, until the Finish.
+TEST_F(BattlePassTest, TheRaisedHeartCapHoldsWhileThePassIsOwnedUntilTheFinish)
 {
     StartWithPass(PassRecord(June, 0));
     EXPECT_FALSE(Wallet().dataModel.heartExtra);
@@ -114,38 +114,49 @@ TEST_F(BattlePassTest, TheRaisedHeartCapHoldsExactlyWhileThePassIsOwnedInARunnin
     MoveClockTo(EndOfJune - 2);
     Wait(1.1);
     EXPECT_TRUE(Wallet().dataModel.heartExtra);
-    Wallet().ChangeHeart(3);
-    EXPECT_EQ(Wallet().dataModel.heart, 8);
+    EXPECT_EQ(Wallet().dataModel.heart, 8) << "hearts have recovered up to the raised cap";
+    Wallet().ChangeHeart(-2);
 
     Wait(2);
-    EXPECT_FALSE(Wallet().dataModel.heartExtra);
     EXPECT_TRUE(Pass().isEndSeason);
-    EXPECT_EQ(Wallet().dataModel.heart, 5);
+    EXPECT_TRUE(Wallet().dataModel.heartExtra);
     Wait(5);
-    EXPECT_FALSE(Wallet().dataModel.heartExtra);
-    EXPECT_EQ(Wallet().dataModel.heart, 5);
+    EXPECT_TRUE(Wallet().dataModel.heartExtra);
+    EXPECT_EQ(Wallet().dataModel.heart, 6) << "the month's end gives no hearts";
 
-    // Closed over the next month's end too: the new season has no pass, so the cap stays down.
+    // The new season has no pass, so the cap falls and stays down.
     ASSERT_TRUE(Pass().StartNewSeason());
     EXPECT_EQ(Data().curSeason, 202607);
     EXPECT_FALSE(Data().passActive);
+    EXPECT_FALSE(Wallet().dataModel.heartExtra);
+    EXPECT_EQ(Wallet().dataModel.heart, 5);
+    Wait(2);
     EXPECT_FALSE(Wallet().dataModel.heartExtra);
     Start();
     EXPECT_FALSE(Wallet().dataModel.heartExtra);
 }
 
-TEST_F(BattlePassTest, AGameStartedAfterTheMonthsEndFindsTheCapDownAndTheSeasonEnded)
+// An ended season keeps its owner's cap, and a pass granted in one raises it.
+TEST_F(BattlePassTest, AGameStartedAfterTheMonthsEndKeepsTheOwnersCapAndTheSeasonEnded)
 {
     WriteRecord("CurrencyDbModel", R"({"heart":8,"heartExtra":true,"heartRecoveryTime":1781697600})");
     StartWithPass(PassRecord(202605, 3, 40, true, 700));
     EXPECT_TRUE(Pass().isEndSeason);
-    EXPECT_FALSE(Wallet().dataModel.heartExtra);
-    EXPECT_EQ(Wallet().dataModel.heart, 5);
+    EXPECT_TRUE(Wallet().dataModel.heartExtra);
+    EXPECT_EQ(Wallet().dataModel.heart, 8);
     EXPECT_EQ(Data().levelCompleted, 3) << "an ended season waits for its Finish";
     EXPECT_EQ(Data().bankPoint, 700);
+
+    Quit();
+    WriteRecord("CurrencyDbModel", R"({"heart":5,"heartRecoveryTime":1781697600})");
+    StartWithPass(PassRecord(202605, 3));
+    EXPECT_FALSE(Wallet().dataModel.heartExtra);
+    ASSERT_TRUE(Pass().SeasonActivePass());
+    EXPECT_TRUE(Wallet().dataModel.heartExtra);
+    Wait(2);
+    EXPECT_TRUE(Wallet().dataModel.heartExtra);
 }
 
-// Points earned after the season held has ended wait for the next one; only the latest month's count.
 TEST_F(BattlePassTest, OffSeasonPointsCarryIntoTheSeasonThatFinishBegins)
 {
     StartWithPass(PassRecord(202605, 4, 60));
@@ -228,15 +239,15 @@ TEST_F(BattlePassTest, ASeasonEndsAtLocalMidnightAcrossSummerTimeAndTheNewYear)
         Wait(4);
         EXPECT_TRUE(Pass().SeasonEnded());
         EXPECT_TRUE(Pass().isEndSeason);
-        EXPECT_FALSE(Wallet().dataModel.heartExtra);
+        EXPECT_TRUE(Wallet().dataModel.heartExtra) << "the owner keeps the cap until the Finish";
 
         Quit();
         settings.now = c.end + 1;
         WriteRecord("CurrencyDbModel", R"({"heart":8,"heartExtra":true})");
         StartWithPass(PassRecord(c.season, 0, 0, true));
         EXPECT_TRUE(Pass().isEndSeason) << "closed over the end";
-        EXPECT_FALSE(Wallet().dataModel.heartExtra);
-        EXPECT_EQ(Wallet().dataModel.heart, 5);
+        EXPECT_TRUE(Wallet().dataModel.heartExtra);
+        EXPECT_EQ(Wallet().dataModel.heart, 8);
     }
 }
 

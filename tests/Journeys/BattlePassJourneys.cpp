@@ -85,11 +85,10 @@ TEST_F(BattlePassJourney, FromTheLockedPanelThroughASeasonToItsBank)
     EXPECT_EQ(Pass().bankPoint, levelGold);
     EXPECT_EQ(Pass().levelCompleted * 100 + Pass().levelPoint, 100 + pointBefore + secondTickets);
 
-    // The month ends while the game runs: the cap falls back and the badge asks for the Finish.
+    // The month ends while the game runs: the owner keeps the raised cap, and the badge asks for the Finish.
     driver->MoveClock(static_cast<double>(EndOfJune + 5 - driver->Now()));
     Wait(1.1);
-    EXPECT_FALSE(Wallet().dataModel.heartExtra);
-    EXPECT_LE(Wallet().dataModel.heart, 5);
+    EXPECT_TRUE(Wallet().dataModel.heartExtra);
     EXPECT_TRUE(IsShown("notifyBattlePass"));
 
     driver->Tap("btnBattlePass");
@@ -111,6 +110,7 @@ TEST_F(BattlePassJourney, FromTheLockedPanelThroughASeasonToItsBank)
     EXPECT_EQ(Pass().levelCompleted, 0);
     EXPECT_EQ(Pass().levelPoint, 0);
     EXPECT_FALSE(Pass().passActive);
+    EXPECT_FALSE(Wallet().dataModel.heartExtra) << "the cap goes with the pass";
     EXPECT_TRUE(IsShown("btnBuyPass"));
 
     Start();

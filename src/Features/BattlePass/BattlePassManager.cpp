@@ -163,7 +163,7 @@ void BattlePassManager::TickSeason()
     SyncHeartExtra();
 }
 
-// The cap only rises and falls; the pass's hearts are the grant's, so the month's end gives none.
+// The cap only rises and falls; the pass's hearts are the grant's, so neither the month's end nor the Finish gives any.
 void BattlePassManager::SyncHeartExtra() const
 {
     CurrencyManager& currency = *CurrencyManager::Instance();

@@ -36,8 +36,8 @@ public:
     {
         return IsAllLevelsCompleted() ? 0 : configModel.listLevel[dataModel.levelCompleted].point;
     }
-    // The raised heart cap belongs to an owner of the pass while the season runs, and to nobody else.
-    bool HasHeartExtra() const { return dataModel.passActive && !SeasonEnded(); }
+    // The raised heart cap belongs to an owner of the pass, through an ended season too, until its Finish.
+    bool HasHeartExtra() const { return dataModel.passActive; }
 
     void ChangeLevelPoint(int32_t point);
     void ChangeBankPoint(int32_t point = 100);
