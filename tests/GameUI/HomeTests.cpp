@@ -216,6 +216,33 @@ TEST_F(HomeTest, RemovedAdsGiveTheirOfferToTheSuperPackAndTheBannerItsRoom)
     EXPECT_GT(Tab("objTab").Get<Widget>()->Size().y, withBanner);
 }
 
+// What changed while another tab was shown is there when the menu bar brings the map tab back.
+TEST_F(HomeTest, TheMapTabCatchesUpWithWhatChangedOnAnotherTab)
+{
+    StartAt(8);
+    const Object& race = Tab("btnLevelRace");
+    ASSERT_TRUE(race.Find("lock")->IsActiveSelf());
+    for (const std::string_view other : {"btnTabShop", "btnTabSkin"}) {
+        SCOPED_TRACE(other);
+        driver->Tap(other);
+        Wait(0.3);
+        ASSERT_FALSE(Tab("tabMap").IsActiveSelf());
+        if (other == "btnTabShop") {
+            ShopManager::Instance()->UnlockRemoveADs();
+        } else {
+            Progress().SavePassLevel(9);
+            Progress().SavePassLevel(10);
+        }
+        driver->Tap("btnTabMap");
+        Wait(0.3);
+        EXPECT_EQ(Place("tabMap"), std::pair(0.f, true));
+    }
+    EXPECT_FALSE(IsShown("iconRemoveADsPack"));
+    EXPECT_TRUE(IsShown("iconSuperPack"));
+    EXPECT_FALSE(race.Find("lock")->IsActiveSelf());
+    EXPECT_EQ(race.Find("txtLabel")->Get<Text>()->GetText(), "Race");
+}
+
 TEST_F(HomeTest, TheHomeScreenFollowsTheBarAndTheAppOpenAdWhetherOrNotItAppears)
 {
     WriteRecord("GameplayDbModel", R"({"levelSelected":12,"levelHighest":12})");

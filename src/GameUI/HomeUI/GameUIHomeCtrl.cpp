@@ -30,9 +30,9 @@ void GameUIHomeCtrl::OnCreate()
 
 void GameUIHomeCtrl::InitUIMainTab()
 {
+    GameUITabShopCtrl::Instance()->InitUITab();
     GameUITabSkinCtrl::Instance()->InitUITab();
     GameUITabMapCtrl::Instance()->InitUITab();
-    GameUITabShopCtrl::Instance()->InitUITab();
 }
 
 void GameUIHomeCtrl::InitUIMenuBar()
@@ -183,7 +183,11 @@ void GameUIHomeCtrl::Switch(Widget& incoming, Side from, Widget* outgoing, Side 
     }
 
     Object& arriving = incoming.GetObject();
-    arriving.SetActive(true);
+    // The shop and skin tabs catch up as their roots show; the map tab catches up in its own SetActive.
+    if (&incoming == &_tabMap)
+        GameUITabMapCtrl::Instance()->SetActive(true);
+    else
+        arriving.SetActive(true);
     if (from != Side::Center)
         arriving.position.x = PositionOf(from);
     MoveLocalTo(arriving, {PositionOf(Side::Center), arriving.position.y, arriving.position.z}, SlideInTime)
