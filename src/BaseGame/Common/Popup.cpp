@@ -14,13 +14,16 @@ void Popup::OnTap(std::string_view button, Action action)
     });
 }
 
-void Popup::OnTapOpenLink(std::string_view button, const std::string& link)
+void Popup::OnTapOpenLink(std::string_view button, const std::string& link, Action open)
 {
     Bind(button).SetActive(Platform::Device::IsWebLink(link));
-    OnTap(button, [link] {
-        if (const Status opened = Services().device.OpenLink(link); !opened)
-            Log::Warning("{}", opened.Message());
-    });
+    OnTap(button, std::move(open));
+}
+
+void Popup::OpenLink(const std::string& link)
+{
+    if (const Status opened = Services().device.OpenLink(link); !opened)
+        Log::Warning("{}", opened.Message());
 }
 
 }

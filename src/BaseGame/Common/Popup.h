@@ -16,8 +16,9 @@ protected:
     // only once, however fast the player taps.
     void OnTap(std::string_view button, Action action);
 
-    // Binds a button that opens a web page, or hides it when there is none to open.
-    void OnTapOpenLink(std::string_view button, const std::string& link);
+    // Binds a button that opens a web page by the given action, or hides it when there is none to open.
+    void OnTapOpenLink(std::string_view button, const std::string& link, Action open);
+    static void OpenLink(const std::string& link);
 };
 
 }

@@ -1,5 +1,6 @@
 #include "GameUI/HomeUI/GameUITabMapCtrl.h"
 
+#include "Features/Mailbox/MailboxManager.h"
 #include "Features/Profile/PopupProfileCtrl.h"
 #include "Features/Profile/ProfileManager.h"
 #include "Features/Shop/PopupBuyHeartCtrl.h"
@@ -16,18 +17,16 @@ namespace YmoGames::Mivora::inline GameUI {
 
 void GameUITabMapCtrl::OnCreate()
 {
-    Bind<Button>("btnAvatar").onClick.Add(*this, [] { OpenPopup<PopupProfileCtrl>(); });
-    Bind<Button>("btnSetting").onClick.Add(*this, [] { OpenPopup<PopupSettingCtrl>(); });
-    Bind<Button>("btnMenu").onClick.Add(*this, [] { OpenPopup<PopupTopMenuCtrl>(); });
-    Bind<Button>("btnAddGold").onClick.Add(*this, [] { GameUIHomeCtrl::Instance()->OpenTabShopGold(); });
-    Bind<Button>("btnAddHeart").onClick.Add(*this, [] { PopupBuyHeartCtrl::OpenWhileShort(); });
-    Bind<Button>("iconRemoveADsPack").onClick.Add(*this, [] {
-        PopupController::Instance()->OpenPopupBuyRemoveADsPack();
-    });
-    Bind<Button>("iconStarterPack").onClick.Add(*this, [] { OpenPopup<PopupBuyStarterPackCtrl>(false); });
-    Bind<Button>("iconMiniPack").onClick.Add(*this, [] { OpenPopup<PopupBuyMiniPackCtrl>(); });
-    Bind<Button>("iconSuperPack").onClick.Add(*this, [] { OpenPopup<PopupBuySuperPackCtrl>(); });
-    Bind<Button>("iconVipPack").onClick.Add(*this, [] { OpenPopup<PopupBuyVipPackCtrl>(); });
+    Bind<Button>("btnAvatar").onClick.Add(*this, [this] { OpenPopupProfile(); });
+    Bind<Button>("btnSetting").onClick.Add(*this, [this] { OpenPopupSetting(); });
+    Bind<Button>("btnMenu").onClick.Add(*this, [this] { OpenPopupTopMenu(); });
+    Bind<Button>("btnAddGold").onClick.Add(*this, [this] { OpenPopupBuyGold(); });
+    Bind<Button>("btnAddHeart").onClick.Add(*this, [this] { OpenPopupBuyHeart(); });
+    Bind<Button>("iconRemoveADsPack").onClick.Add(*this, [this] { OpenPopupBuyRemoveADsPack(); });
+    Bind<Button>("iconStarterPack").onClick.Add(*this, [this] { OpenPopupBuyStarterPack(); });
+    Bind<Button>("iconMiniPack").onClick.Add(*this, [this] { OpenPopupBuyMiniPack(); });
+    Bind<Button>("iconSuperPack").onClick.Add(*this, [this] { OpenPopupBuySuperPack(); });
+    Bind<Button>("iconVipPack").onClick.Add(*this, [this] { OpenPopupBuyVipPack(); });
     _cinemaIcon.onClick.Add(*this, [this] { OpenCinemaBuild(); });
     Bind<Button>("btnPrevCinema").onClick.Add(*this, [this] { PrevCinemaBuild(); });
     Bind<Button>("btnNextCinema").onClick.Add(*this, [this] { NextCinemaBuild(); });
@@ -53,18 +52,19 @@ void GameUITabMapCtrl::SetActive(bool shown)
     UpdateBtnPlayLevel();
 }
 
+// The counters follow the currencies by the status strip's own listeners.
 void GameUITabMapCtrl::InitUITopBar()
 {
     ProfileManager::Instance()->AddCallbackUpdateProfile(*this, [this] { UpdateProfileStatus(); });
-    UpdateSettingStatus();
+    MailboxManager::Instance()->AddCallbackMailbox(*this, [this] { UpdateSettingStatus(); });
 }
 
 void GameUITabMapCtrl::UpdateUITopBarActive()
 {
     UpdateProfileStatus();
-    popupStatus.UpdateGoldStatus();
-    popupStatus.UpdateHeartStatus();
-    popupStatus.UpdateTicketStatus();
+    UpdateGoldStatus();
+    UpdateHeartStatus();
+    UpdateTicketStatus();
     UpdateSettingStatus();
 }
 
@@ -81,6 +81,56 @@ void GameUITabMapCtrl::UpdateSettingStatus()
 {
     if (IsActive())
         _notifySetting.SetActive(false);
+}
+
+void GameUITabMapCtrl::OpenPopupProfile()
+{
+    OpenPopup<PopupProfileCtrl>();
+}
+
+void GameUITabMapCtrl::OpenPopupBuyGold()
+{
+    GameUIHomeCtrl::Instance()->OpenTabShopGold();
+}
+
+void GameUITabMapCtrl::OpenPopupBuyHeart()
+{
+    PopupBuyHeartCtrl::OpenWhileShort();
+}
+
+void GameUITabMapCtrl::OpenPopupSetting()
+{
+    OpenPopup<PopupSettingCtrl>();
+}
+
+void GameUITabMapCtrl::OpenPopupTopMenu()
+{
+    OpenPopup<PopupTopMenuCtrl>();
+}
+
+void GameUITabMapCtrl::OpenPopupBuyRemoveADsPack()
+{
+    PopupController::Instance()->OpenPopupBuyRemoveADsPack();
+}
+
+void GameUITabMapCtrl::OpenPopupBuyStarterPack()
+{
+    OpenPopup<PopupBuyStarterPackCtrl>(false);
+}
+
+void GameUITabMapCtrl::OpenPopupBuyMiniPack()
+{
+    OpenPopup<PopupBuyMiniPackCtrl>();
+}
+
+void GameUITabMapCtrl::OpenPopupBuySuperPack()
+{
+    OpenPopup<PopupBuySuperPackCtrl>();
+}
+
+void GameUITabMapCtrl::OpenPopupBuyVipPack()
+{
+    OpenPopup<PopupBuyVipPackCtrl>();
 }
 
 void GameUITabMapCtrl::InitBtnPlayLevelStatus()

@@ -48,7 +48,21 @@ private:
     void UpdateUIFeatureActive();
 
     void UpdateProfileStatus();
+    void UpdateGoldStatus() { popupStatus.UpdateGoldStatus(); }
+    void UpdateHeartStatus() { popupStatus.UpdateHeartStatus(); }
+    void UpdateTicketStatus() { popupStatus.UpdateTicketStatus(); }
     void UpdateSettingStatus();
+
+    void OpenPopupProfile();
+    void OpenPopupBuyGold();
+    void OpenPopupBuyHeart();
+    void OpenPopupSetting();
+    void OpenPopupTopMenu();
+    void OpenPopupBuyRemoveADsPack();
+    void OpenPopupBuyStarterPack();
+    void OpenPopupBuyMiniPack();
+    void OpenPopupBuySuperPack();
+    void OpenPopupBuyVipPack();
 
     void UpdateRemoveADsStatus();
     void UpdateStaterPackStatus();
@@ -66,7 +80,6 @@ private:
     void UpdateRankingTimer();
     void UpdateLevelRaceStatus();
     void UpdateLevelRaceTime();
-    void UpdateFeatureLocks();
     void UpdateEventSpinStatus();
     void UpdateEventSpinTimer();
 

@@ -65,15 +65,13 @@ void GameUITabMapCtrl::InitUIFeature()
     quests.AddCallbackDailyQuestData(*this, [this] { UpdateDailyQuestStatus(); });
     progress.AddCallbackChangeLevelData(*this, [this] { UpdateRouletteStatus(); });
     RouletteManager::Instance()->AddCallbackData(*this, [this] { UpdateRouletteStatus(); });
+    progress.AddCallbackChangeLevelData(*this, [this] { UpdateBattlePassStatus(); });
+    BattlePassManager::Instance()->AddCallbackData(*this, [this] { UpdateBattlePassStatus(); });
+    _btnBattlePass.onClick.Add(*this, [] { OpenPopup<PopupBattlePassCtrl>(); });
     AfkRewardManager& afk = *AfkRewardManager::Instance();
     progress.AddCallbackChangeLevelData(*this, [this] { UpdateAfkRewardStatus(); });
     afk.AddCallbackAfkReward(*this, [this] { UpdateAfkRewardStatus(); });
     afk.AddCallbackTime(*this, [this] { UpdateAfkRewardTimer(); });
-    progress.AddCallbackChangeLevelData(*this, [this] { UpdateChallengeStatus(); });
-    ChallengeManager::Instance()->AddCallbackChangeLevelData(*this, [this] { UpdateChallengeStatus(); });
-    progress.AddCallbackChangeLevelData(*this, [this] { UpdateBattlePassStatus(); });
-    BattlePassManager::Instance()->AddCallbackData(*this, [this] { UpdateBattlePassStatus(); });
-    _btnBattlePass.onClick.Add(*this, [] { OpenPopup<PopupBattlePassCtrl>(); });
     RankingManager& league = *RankingManager::Instance();
     progress.AddCallbackChangeLevelData(*this, [this] { UpdateRankingStatus(); });
     league.AddCallbackRanking(*this, [this] { UpdateRankingStatus(); });
@@ -82,7 +80,8 @@ void GameUITabMapCtrl::InitUIFeature()
     progress.AddCallbackChangeLevelData(*this, [this] { UpdateLevelRaceStatus(); });
     race.AddCallbackUpdateData(*this, [this] { UpdateLevelRaceStatus(); });
     race.AddCallbackUpdateTime(*this, [this] { UpdateLevelRaceTime(); });
-    progress.AddCallbackChangeLevelData(*this, [this] { UpdateFeatureLocks(); });
+    progress.AddCallbackChangeLevelData(*this, [this] { UpdateChallengeStatus(); });
+    ChallengeManager::Instance()->AddCallbackChangeLevelData(*this, [this] { UpdateChallengeStatus(); });
     EventSpinManager& wheel = *EventSpinManager::Instance();
     progress.AddCallbackChangeLevelData(*this, [this] { UpdateEventSpinStatus(); });
     wheel.AddCallbackShopPack(*this, [this] { UpdateEventSpinStatus(); });
@@ -102,14 +101,14 @@ void GameUITabMapCtrl::UpdateUIFeatureActive()
     UpdateMailboxStatus();
     UpdateDailyQuestStatus();
     UpdateRouletteStatus();
+    UpdateBattlePassStatus();
     UpdateAfkRewardStatus();
     UpdateAfkRewardTimer();
-    UpdateChallengeStatus();
-    UpdateBattlePassStatus();
     UpdateRankingStatus();
     UpdateRankingTimer();
     UpdateLevelRaceStatus();
-    UpdateFeatureLocks();
+    UpdateLevelRaceTime();
+    UpdateChallengeStatus();
     UpdateEventSpinStatus();
     UpdateEventSpinTimer();
 }
@@ -169,7 +168,6 @@ void GameUITabMapCtrl::UpdateSpecialPackTime()
     _btnSpecialPack.txtLabel.SetText(YmoUtils::FormatTimeDayHourOrHourMinuteOrMinuteSecond(left));
 }
 
-// The mailbox shows itself only while a mail waits to be opened.
 // The badge says that a gift, a quest or a milestone waits.
 void GameUITabMapCtrl::UpdateDailyQuestStatus()
 {
@@ -180,6 +178,7 @@ void GameUITabMapCtrl::UpdateDailyQuestStatus()
     _btnDailyQuest.notify.SetActive(unlocked && (quests.notifyDailyGift || quests.notifyDailyQuest));
 }
 
+// The mailbox shows itself only while a mail waits to be opened.
 void GameUITabMapCtrl::UpdateMailboxStatus()
 {
     if (!IsActive())
@@ -279,14 +278,6 @@ void GameUITabMapCtrl::UpdateLevelRaceTime()
         _btnLevelRace.txtLabel.SetText(texts.GetTextByLanguage(TextKey::HP_LevelRace_LabelEnded));
     else
         _btnLevelRace.txtLabel.SetText(YmoUtils::FormatTimeDayHourOrHourMinuteOrMinuteSecond(left));
-}
-
-// Until their features report news, open buttons show their icon and name alone.
-void GameUITabMapCtrl::UpdateFeatureLocks()
-{
-    if (!IsActive())
-        return;
-    _btnDailyQuest.UpdateLock();
 }
 
 // The pass has no lock: its panel stands above the Play button only once it is open, and the layout makes room.

@@ -12,7 +12,7 @@ void GameUITabShopCtrl::OnCreate()
 {
     _listShopPack = CellsBelow<ShopPackUICtrl>(GetObject());
     _listGoldPack = CellsBelow<GoldPackUICtrl>(GetObject());
-    Bind<Button>("btnAddGold").onClick.Add(*this, [] { GameUIHomeCtrl::Instance()->OpenTabShopGold(); });
+    Bind<Button>("btnAddGold").onClick.Add(*this, [this] { OpenPopupBuyGold(); });
     Bind<Button>("btnAddHeart").onClick.Add(*this, [this] { OpenPopupBuyHeart(); });
 }
 
@@ -35,9 +35,9 @@ void GameUITabShopCtrl::OnActiveChanged(bool active)
 {
     if (!active)
         return;
-    popupStatus.UpdateGoldStatus();
-    popupStatus.UpdateHeartStatus();
-    popupStatus.UpdateTicketStatus();
+    UpdateGoldStatus();
+    UpdateHeartStatus();
+    UpdateTicketStatus();
     UpdateUIListShopPack();
 }
 
@@ -50,6 +50,11 @@ void GameUITabShopCtrl::UpdateUIListShopPack()
     for (GoldPackUICtrl* cell : _listGoldPack)
         cell->UpdateUIPack();
     RebuildLayout(_listPackLayout);
+}
+
+void GameUITabShopCtrl::OpenPopupBuyGold()
+{
+    GameUIHomeCtrl::Instance()->OpenTabShopGold();
 }
 
 void GameUITabShopCtrl::OpenPopupBuyHeart()

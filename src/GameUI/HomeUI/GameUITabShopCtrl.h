@@ -18,6 +18,11 @@ public:
     bool IsActive() const { return GetObject().IsActiveSelf(); }
 
     void UpdateUIListShopPack();
+    void UpdateUIShopPackActive() { UpdateUIListShopPack(); }
+    void UpdateGoldStatus() { popupStatus.UpdateGoldStatus(); }
+    void UpdateHeartStatus() { popupStatus.UpdateHeartStatus(); }
+    void UpdateTicketStatus() { popupStatus.UpdateTicketStatus(); }
+    void OpenPopupBuyGold();
     void OpenPopupBuyHeart();
 
     PopupStatusCtrl& popupStatus = Bind<PopupStatusCtrl>("popupStatus");

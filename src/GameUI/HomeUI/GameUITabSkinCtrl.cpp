@@ -15,7 +15,7 @@ constexpr float SwitchTime = 0.25f;
 
 void GameUITabSkinCtrl::OnCreate()
 {
-    Bind<Button>("btnAddGold").onClick.Add(*this, [] { GameUIHomeCtrl::Instance()->OpenTabShopGold(); });
+    Bind<Button>("btnAddGold").onClick.Add(*this, [this] { OpenPopupBuyGold(); });
     for (const SkinKind kind : SkinKinds)
         PageOf(kind).button->onClick.Add(*this, [this, kind] { OpenTab(kind); });
 }
@@ -73,9 +73,7 @@ void GameUITabSkinCtrl::SetActive(bool value)
     GetObject().SetActive(value);
     if (!value || !IsActive())
         return;
-    popupStatus.UpdateGoldStatus();
-    popupStatus.UpdateHeartStatus();
-    popupStatus.UpdateTicketStatus();
+    UpdateUITopBarActive();
     SkinManager& skins = *SkinManager::Instance();
     for (const SkinKind kind : SkinKinds) {
         if (PageOf(kind).panel->GetObject().IsActiveSelf() && skins.HasNotify(kind))
@@ -86,6 +84,18 @@ void GameUITabSkinCtrl::SetActive(bool value)
     for (const SkinKind kind : SkinKinds)
         UpdateList(kind);
     PutHighlightUnder(*PageOf(_shownKind).button, 0);
+}
+
+void GameUITabSkinCtrl::OpenPopupBuyGold()
+{
+    GameUIHomeCtrl::Instance()->OpenTabShopGold();
+}
+
+void GameUITabSkinCtrl::UpdateUITopBarActive()
+{
+    UpdateGoldStatus();
+    UpdateHeartStatus();
+    UpdateTicketStatus();
 }
 
 void GameUITabSkinCtrl::UpdateBadge(SkinKind kind)

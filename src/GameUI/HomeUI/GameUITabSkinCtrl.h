@@ -26,6 +26,25 @@ public:
     void OpenTabGround() { OpenTab(SkinKind::Ground); }
     void OpenTabHuman() { OpenTab(SkinKind::Human); }
 
+    void OpenPopupBuyGold();
+
+    void UpdateUITopBarActive();
+    void UpdateGoldStatus() { popupStatus.UpdateGoldStatus(); }
+    void UpdateHeartStatus() { popupStatus.UpdateHeartStatus(); }
+    void UpdateTicketStatus() { popupStatus.UpdateTicketStatus(); }
+    void UpdateStageStatus() { UpdateBadge(SkinKind::Stage); }
+    void UpdateChairStatus() { UpdateBadge(SkinKind::Chair); }
+    void UpdateGroundStatus() { UpdateBadge(SkinKind::Ground); }
+    void UpdateHumanStatus() { UpdateBadge(SkinKind::Human); }
+    void UpdateUiListSkinCinema() { UpdateList(SkinKind::Stage); }
+    void UpdateUiListSkinChair() { UpdateList(SkinKind::Chair); }
+    void UpdateUiListSkinGround() { UpdateList(SkinKind::Ground); }
+    void UpdateUiListSkinHuman() { UpdateList(SkinKind::Human); }
+    void UpdateUiListSkinCinemaCallback() { ListChanged(SkinKind::Stage); }
+    void UpdateUiListSkinChairCallback() { ListChanged(SkinKind::Chair); }
+    void UpdateUiListSkinGroundCallback() { ListChanged(SkinKind::Ground); }
+    void UpdateUiListSkinHumanCallback() { ListChanged(SkinKind::Human); }
+
     // The sub-tab that is shown, or sliding in.
     SkinKind ShownKind() const { return _shownKind; }
 

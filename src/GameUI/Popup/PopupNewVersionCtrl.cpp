@@ -6,9 +6,15 @@ namespace YmoGames::Mivora::inline GameUI {
 
 void PopupNewVersionCtrl::Open()
 {
-    OnTapOpenLink("btnGoToStore", GameManager::Instance()->configModel.linkUrlCHPlay);
+    OnTapOpenLink("btnGoToStore", GameManager::Instance()->configModel.linkUrlCHPlay, GoToStore);
     OnTap("btnLater", [this] { popupCtrl.CloseScale(); });
     popupCtrl.OpenScale();
+}
+
+// The popup stays open: the player may come back from the store without updating.
+void PopupNewVersionCtrl::GoToStore()
+{
+    OpenLink(GameManager::Instance()->configModel.linkUrlCHPlay);
 }
 
 }

@@ -10,6 +10,7 @@ public:
     using Popup::Popup;
 
     void Open();
+    static void GoToStore();
 };
 
 }

@@ -30,9 +30,9 @@ void PopupSettingCtrl::OnCreate()
     OnTap("btnClose", [this] { popupCtrl.CloseScale(); });
 
     const GameCfModel& links = GameManager::Instance()->configModel;
-    OnTapOpenLink("btnPrivacyPolicy", links.linkUrlPrivacyPolicy);
-    OnTapOpenLink("btnContactUs", links.linkUrlContactUs);
-    OnTapOpenLink("btnMoreGame", links.linkUrlMoreGame);
+    OnTapOpenLink("btnPrivacyPolicy", links.linkUrlPrivacyPolicy, OpenPrivacyPolicy);
+    OnTapOpenLink("btnContactUs", links.linkUrlContactUs, OpenContactUs);
+    OnTapOpenLink("btnMoreGame", links.linkUrlMoreGame, OpenMoreGame);
 
     auto& holdArea = Bind<Button>("btnHoldCheat");
     holdArea.onPress.Add(*this, [this] { HoldOpenCheat(true); });
@@ -51,6 +51,21 @@ void PopupSettingCtrl::Open()
 void PopupSettingCtrl::SaveYourProgress()
 {
     GameManager::Instance()->SaveDataToCloud();
+}
+
+void PopupSettingCtrl::OpenPrivacyPolicy()
+{
+    OpenLink(GameManager::Instance()->configModel.linkUrlPrivacyPolicy);
+}
+
+void PopupSettingCtrl::OpenContactUs()
+{
+    OpenLink(GameManager::Instance()->configModel.linkUrlContactUs);
+}
+
+void PopupSettingCtrl::OpenMoreGame()
+{
+    OpenLink(GameManager::Instance()->configModel.linkUrlMoreGame);
 }
 
 // A new settings popup follows the picker, so that every line shows in the language just chosen.

@@ -24,6 +24,9 @@ public:
     void SetSound() { _switches.FlipSound(); }
     void SetVibration() { _switches.FlipVibration(); }
     static void SaveYourProgress();
+    static void OpenPrivacyPolicy();
+    static void OpenContactUs();
+    static void OpenMoreGame();
     void OpenPopupLanguage();
     static void CopyUserId();
     void HoldOpenCheat(bool pressed);
