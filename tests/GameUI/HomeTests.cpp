@@ -2,6 +2,7 @@
 #include "Drive/BoardView.h"
 #include "Drive/Survey.h"
 #include "Features/Shop/ShopManager.h"
+#include "Features/Skins/CinemaItemBuildCtrl.h"
 #include "Features/Skins/SkinManager.h"
 #include "GameUI/GameUIGameplayCtrl.h"
 #include "GameUI/GameUISplashCtrl.h"
@@ -241,6 +242,37 @@ TEST_F(HomeTest, TheMapTabCatchesUpWithWhatChangedOnAnotherTab)
     EXPECT_TRUE(IsShown("iconSuperPack"));
     EXPECT_FALSE(race.Find("lock")->IsActiveSelf());
     EXPECT_EQ(race.Find("txtLabel")->Get<Text>()->GetText(), "Race");
+}
+
+// The arrows slide the shown cinema out to one side while the next one comes in from the other, and leave only the
+// new one once both have arrived.
+TEST_F(HomeTest, TheCinemaArrowsSlideOneCinemaOutAsTheOtherComesIn)
+{
+    StartAt(10);
+    GameUITabMapCtrl& map = *GameUITabMapCtrl::Instance();
+    const Object& area = *map.CurCinemaBuild()->GetObject().Parent();
+    const auto views = [&] {
+        std::vector<std::pair<int32_t, float>> placed;
+        for (const Object* view : area.LivingChildren())
+            placed.emplace_back(view->Get<CinemaItemBuildCtrl>()->skinIndex, view->position.x);
+        return placed;
+    };
+    ASSERT_EQ(views(), (std::vector{std::pair(1, 0.f)}));
+
+    // The side that the shown cinema leaves for: left for the next one, right for the one before.
+    for (const auto& [arrow, shown, leaveFor] : {std::tuple("btnNextCinema", 2, -1.f), {"btnPrevCinema", 1, 1.f}}) {
+        SCOPED_TRACE(arrow);
+        driver->Tap(arrow);
+        Wait(0.2);
+        const auto sliding = views();
+        ASSERT_EQ(sliding.size(), 2);
+        EXPECT_EQ(map.CurCinemaBuild()->skinIndex, shown);
+        EXPECT_GT(sliding[0].second * leaveFor, 0) << "leaving";
+        EXPECT_LT(sliding[1].second * leaveFor, 0) << "arriving";
+        EXPECT_EQ(sliding[1].first, shown);
+        Wait(0.4);
+        EXPECT_EQ(views(), (std::vector{std::pair(shown, 0.f)}));
+    }
 }
 
 TEST_F(HomeTest, TheHomeScreenFollowsTheBarAndTheAppOpenAdWhetherOrNotItAppears)

@@ -32,45 +32,64 @@ bool IsBuildUnlocked()
 
 void GameUITabMapCtrl::InitUICinemaBuild()
 {
+    if (CinemaItemBuildCtrl* shown = _curCinemaBuild.Get())
+        shown->GetObject().Destroy();
+    _curCinemaBuild = nullptr;
     const SkinDbModel& skins = SkinManager::Instance()->dataModel;
     _curCinemaBuildIndex = !IsBuildUnlocked()          ? 0
                          : skins.cinemaBuildIndex >= 0 ? skins.cinemaBuildIndex
                                                        : skins.skinCinemaSelected;
-    ShowCinemaView(_curCinemaBuildIndex);
-    UpdateCinemaName();
-    LocalizationManager::Instance()->AddCallbackChangeLanguage(*this, [this] { UpdateCinemaName(); });
+    ShowCinemaView(_curCinemaBuildIndex, 0);
+    UpdateCinemaNameChangeLanguage();
+    UpdateCinemaArrows();
+    LocalizationManager::Instance()->AddCallbackChangeLanguage(*this, [this] { UpdateCinemaNameChangeLanguage(); });
 }
 
 void GameUITabMapCtrl::NextCinemaBuild()
 {
-    SlideCinema(_curCinemaBuildIndex + 1, -1);
+    SlideCinema(_curCinemaBuildIndex + 1, Side::Right);
 }
 
 void GameUITabMapCtrl::PrevCinemaBuild()
 {
-    SlideCinema(_curCinemaBuildIndex - 1, 1);
+    SlideCinema(_curCinemaBuildIndex - 1, Side::Left);
 }
 
-// The shown cinema leaves to one side while the next comes in from the other.
-void GameUITabMapCtrl::SlideCinema(int32_t index, float towards)
+// The shown cinema leaves for the side away from the one that comes in, and is gone once it is out of sight.
+void GameUITabMapCtrl::SlideCinema(int32_t index, Side from)
 {
-    Object& view = _cinemaIcon.GetObject();
-    const float width = GetObject().Get<Widget>()->Size().x;
-    KillTweens(view);
-    view.position.x = -towards * width;
-    MoveLocalTo(view, {0, view.position.y, view.position.z}, CinemaSlideTime);
+    const float enterFrom = from == Side::Right ? 1.f : -1.f;
+    if (CinemaItemBuildCtrl* leaving = _curCinemaBuild.Get()) {
+        Object& view = leaving->GetObject();
+        KillTweens(view);
+        MoveLocalTo(view, CinemaPos(-enterFrom), CinemaSlideTime).OnComplete([&view] { view.Destroy(); });
+    }
+    _curCinemaBuild = nullptr;
     _curCinemaBuildIndex = index;
-    ShowCinemaView(index);
-    UpdateCinemaName();
+    ShowCinemaView(index, enterFrom);
+    if (CinemaItemBuildCtrl* arriving = _curCinemaBuild.Get())
+        MoveLocalTo(arriving->GetObject(), CinemaPos(0), CinemaSlideTime);
+    UpdateCinemaNameChangeLanguage();
+    UpdateCinemaArrows();
+}
+
+// The shown cinema stands at the middle of the stand (curCinemaPos); the one before it a whole window's width to the
+// left (prevCinemaPos) and the next one as far to the right (nextCinemaPos), where the camera cannot see them.
+Vec3 GameUITabMapCtrl::CinemaPos(float side) const
+{
+    const Camera* camera = _cinemaCamera.Get();
+    if (!camera || side == 0)
+        return {};
+    const Vec2 pixels = GetRuntime().canvas.Pixels();
+    const Vec3 right = glm::normalize(Vec3(camera->GetObject().WorldMatrix()[0]));
+    return right * (side * pixels.x / camera->PixelsPerUnit(pixels));
 }
 
 // A cinema without a build view of its own shows the house's picture. The views are models, in the world beneath the
-// screens, filmed by a camera of their own while the map is shown.
-void GameUITabMapCtrl::ShowCinemaView(int32_t index)
+// screens, filmed by a camera of their own while the map is shown; a new one is placed to the given side of the
+// middle, in window widths.
+void GameUITabMapCtrl::ShowCinemaView(int32_t index, float side)
 {
-    if (CinemaItemBuildCtrl* old = _curCinemaBuild.Get())
-        old->GetObject().Destroy();
-    _curCinemaBuild = nullptr;
     const SkinManager& skins = *SkinManager::Instance();
     const auto& views = skins.configModel.listSkinCinemaBuild;
     const SkinItemCfModel* config = skins.configModel.GetSkinCinemaConfig(index);
@@ -87,6 +106,7 @@ void GameUITabMapCtrl::ShowCinemaView(int32_t index)
         _cinemaCamera = studio.Find("cameraBuildCinema")->Get<Camera>();
     }
     Object& view = GetRuntime().factory.Instantiate(views[static_cast<size_t>(index)], *_cinemaBuildArea);
+    view.position = CinemaPos(side);
     auto& ctrl = view.Add<CinemaItemBuildCtrl>();
     ctrl.Init(*config, &_txtBuildProgressObj, &_txtBuildProgress);
     _curCinemaBuild = ctrl;
@@ -174,19 +194,23 @@ CinemaItemBuildCtrl* GameUITabMapCtrl::SetNextCinemaBuild()
     const int32_t target = SkinManager::Instance()->dataModel.cinemaBuildIndex;
     if (target < 0)
         return _curCinemaBuild.Get();
-    SlideCinema(target, -1);
+    SlideCinema(target, Side::Right);
     return _curCinemaBuild.Get();
 }
 
-void GameUITabMapCtrl::UpdateCinemaName()
+void GameUITabMapCtrl::UpdateCinemaNameChangeLanguage()
 {
-    const SkinManager& skins = *SkinManager::Instance();
     const auto key = FromName<TextKey>(fmt::format("HC_StageName{}", _curCinemaBuildIndex));
-    const SkinItemCfModel* config = skins.configModel.GetSkinCinemaConfig(_curCinemaBuildIndex);
+    const SkinItemCfModel* config = SkinManager::Instance()->configModel.GetSkinCinemaConfig(_curCinemaBuildIndex);
     _txtCinemaName.SetText(key      ? LocalizationManager::Instance()->GetTextByLanguage(*key)
                            : config ? config->name
                                     : std::string());
-    const auto count = std::ssize(skins.configModel.listSkinCinemaBuild);
+}
+
+// The arrows go at the ends, so that the shown cinema stays within the list.
+void GameUITabMapCtrl::UpdateCinemaArrows()
+{
+    const auto count = std::ssize(SkinManager::Instance()->configModel.listSkinCinemaBuild);
     _btnPrevCinema.SetActive(_curCinemaBuildIndex > 0 && count > 0);
     _btnNextCinema.SetActive(_curCinemaBuildIndex < count - 1);
 }

@@ -85,13 +85,17 @@ private:
 
     void NextCinemaBuild();
     void PrevCinemaBuild();
-    void SlideCinema(int32_t index, float towards);
-    void ShowCinemaView(int32_t index);
+    // The side from which the next cinema comes in.
+    enum class Side { Left, Right };
+    void SlideCinema(int32_t index, Side from);
+    Vec3 CinemaPos(float side) const;
+    void ShowCinemaView(int32_t index, float side);
     void SetActiveCinemaBuild(bool shown);
     void FollowCinemaAnchor();
     void FitCinemaBetweenColumns(Camera& camera);
     void OnActiveChanged(bool active) override;
-    void UpdateCinemaName();
+    void UpdateCinemaNameChangeLanguage();
+    void UpdateCinemaArrows();
 
     Image& _imgAvatar = Bind<Image>("imgAvatar");
     Object& _notifySetting = Bind("notifySetting");
