@@ -21,6 +21,8 @@ protected:
 
 TEST_F(LevelPauseTest, TheAdButtonCountsTheAdsLeftTodayAndGoesOnceTheyAreUsed)
 {
+    // Its label is not translated.
+    LocalizationManager::Instance()->ChangeLanguage(SystemLanguage::German);
     struct Case {
         int32_t limit;
         int32_t used;
@@ -35,7 +37,7 @@ TEST_F(LevelPauseTest, TheAdButtonCountsTheAdsLeftTodayAndGoesOnceTheyAreUsed)
         Config().adsLimitKeepPlaying = c.limit;
         Progress().ChangeADsKeepPlayingUsed(c.used - Progress().dataModel.adsKeepPlayingUsed);
         PopupTimeOutCtrl& popup = *OpenPopup<PopupTimeOutCtrl>();
-        EXPECT_EQ(popup.txtADsLimit.textDisplay.GetText(), c.label) << c.limit << " " << c.used;
+        EXPECT_EQ(popup.txtADsLimit.GetText(), c.label) << c.limit << " " << c.used;
         EXPECT_EQ(popup.btnADs.IsActiveSelf(), c.shown) << c.limit << " " << c.used;
         PopupController::Instance()->CloseAll();
         Wait(0.5);

@@ -25,13 +25,7 @@ void PopupTimeOutCtrl::Open()
 
     const int32_t limit = config.adsLimitKeepPlaying;
     const int32_t used = GameplayManager::Instance()->dataModel.adsKeepPlayingUsed;
-    if (limit < 0) {
-        txtADsLimit.textLanguageIndex = TextKey::UI_ADsFreeLabel;
-        txtADsLimit.UpdateTextLanguage();
-    } else {
-        txtADsLimit.textLanguageIndex = TextKey::UI_ADsFreeXLabel;
-        txtADsLimit.UpdateTextLanguage({std::to_string(int64_t{limit} - used)});
-    }
+    txtADsLimit.SetText(limit < 0 ? "Free" : fmt::format("Free ({})", int64_t{limit} - used));
     btnADs.SetActive(limit < 0 || used < limit);
     RebuildLayout(menuBtnLayout);
 

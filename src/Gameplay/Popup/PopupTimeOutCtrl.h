@@ -15,7 +15,8 @@ public:
     Text& txtAddedTime = Bind<Text>("txtAddedTime");
     LocalizationTextItemUICtrl& txtDescription = Bind<LocalizationTextItemUICtrl>("txtDescription");
     Text& txtGoldPrice = Bind<Text>("txtGoldPrice");
-    LocalizationTextItemUICtrl& txtADsLimit = Bind<LocalizationTextItemUICtrl>("txtADsLimit");
+    // The same in every language.
+    Text& txtADsLimit = Bind<Text>("txtADsLimit");
     // The look of the gold button when the player has enough gold.
     Object& btnGoldActive = Bind("btnGoldActive");
     Object& btnADs = Bind("btnADs");
