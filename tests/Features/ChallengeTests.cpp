@@ -219,6 +219,7 @@ TEST_F(ChallengeTest, TheListGrowsWithTheChallengesAndScrollsWithinItsEnds)
 TEST_F(ChallengeTest, TheNightmareTabOnlySaysItIsComing)
 {
     StartWith("");
+    LocalizationManager::Instance()->ChangeLanguage(SystemLanguage::Japanese);
     const PopupChallengeCtrl& popup = OpenList();
     for (int press = 0; press < 2; ++press) {
         driver->Tap("btnTabNightmare");

@@ -50,11 +50,12 @@ void PopupChallengeCtrl::OpenTabCrazy()
     SelectLevel(challenges.dataModel.levelCrazySelected);
 }
 
-// The nightmare challenges are still to come: the tabs, the list and the buttons stay as they are.
+// The nightmare challenges are still to come: the tabs, the list and the buttons stay as they are. The toast reads
+// the same in every language.
 void PopupChallengeCtrl::OpenTabNightmare()
 {
     if (!popupCtrl.OnAction())
-        ToastController::Instance()->Show(TextKey::HP_Challenge_ComingSoon);
+        ToastController::Instance()->Show("Coming Soon!");
 }
 
 void PopupChallengeCtrl::MoveViewToCurLevel(int32_t level)
