@@ -1,5 +1,6 @@
 #include "BaseGame/Rewards/RewardScreen.h"
 #include "Drive/Survey.h"
+#include "Features/Roulette/RouletteManager.h"
 #include "Features/Skins/SkinManager.h"
 #include "GameUI/DropItemController.h"
 #include "Support/GameFixture.h"
@@ -64,6 +65,17 @@ TEST_F(RewardTest, WithoutACounterOnScreenTheBagPaysAtOnce)
     EXPECT_TRUE(IsShown("dstPosBag"));
     Wait(2);
     EXPECT_FALSE(IsShown("dstPosBag") || IsShown("dropItem"));
+}
+
+TEST_F(RewardTest, SpinTicketsGoIntoTheBagAndCountAtOnceEvenBesideTheRoulette)
+{
+    Wait(3);
+    ASSERT_TRUE(IsShown("btnRoulette"));
+    const int32_t spins = RouletteManager::Instance()->dataModel.spinBonus;
+    Claim(ItemType::SpinTicket, 2);
+    EXPECT_EQ(RouletteManager::Instance()->dataModel.spinBonus, spins + 2);
+    Wait(1);
+    EXPECT_TRUE(IsShown("dstPosBag"));
 }
 
 TEST_F(RewardTest, InALevelBoostersFlyToTheirButtonsInBoundedNumbers)

@@ -33,7 +33,6 @@ std::vector<Choice> ChoicesFor(ItemType type)
         return {
             {ShopGoldPopup, "iconHeartPos"}, {EventSpinPopup, ""}, {ShopTab, "iconHeartPos"}, {MapTab, "iconHeartPos"}};
     case ItemType::Ticket: return {{ShopGoldPopup, "iconTicketPos"}, {ShopTab, "iconTicketPos"}};
-    case ItemType::SpinTicket: return {{MapTab, "btnRoulette"}};
     case ItemType::BoosterTime: return {{ShopGoldPopup, ""}, {Level, "iconBoosterTimePos"}};
     case ItemType::BoosterJump: return {{ShopGoldPopup, ""}, {Level, "iconBoosterJumpPos"}};
     case ItemType::BoosterArea: return {{ShopGoldPopup, ""}, {Level, "iconBoosterAreaPos"}};
