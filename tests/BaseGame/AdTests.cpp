@@ -1,5 +1,6 @@
 #include "BaseGame/IaaIap/ADsManager.h"
 #include "Cheat/CheatManager.h"
+#include "Features/EventSpin/EventSpinManager.h"
 #include "Features/Shop/ShopManager.h"
 #include "GameUI/PopupController.h"
 #include "Support/GameFixture.h"
@@ -72,6 +73,49 @@ TEST_F(AdTest, ARewardedAdPaysOnceAndOnlyWhenWatchedToItsEnd)
     EXPECT_FALSE(InterstitialShows());
     Wait(3.5);
     EXPECT_TRUE(InterstitialShows()) << "a reward caps by the level's 60 s alone";
+}
+
+// A service may report the reward after its ad has closed. The request waits for it without holding up the game,
+// pays once when it comes, and is given up by the next request when it never does.
+TEST_F(AdTest, ARewardReportedAfterTheCloseStillPaysOnce)
+{
+    const auto reportReward = [this] {
+        Services().adMediation.onReport.Invoke({Platform::AdFormat::Rewarded, Platform::AdEvent::ReceivedReward});
+        Wait(0.1);
+    };
+    const auto closeEarly = [this] {
+        Wait(2.5);
+        driver->Tap("btnCloseAd");
+        Wait(5);
+    };
+    StartAt(25);
+    std::vector<int32_t> rewardsShownAtQuestCount;
+    const Tracked listener;
+    EventSpinManager::Instance()->AddCallbackQuest(
+        listener, [&] { rewardsShownAtQuestCount.push_back(ShopManager::Instance()->dataModel.numbRewardShow); });
+
+    AskForReward();
+    closeEarly();
+    EXPECT_EQ(payments, 0);
+    EXPECT_FALSE(PopupController::Instance()->HasPopupActive());
+    rewardsShownAtQuestCount.clear();
+    reportReward();
+    reportReward();
+    EXPECT_EQ(payments, 1);
+    EXPECT_THAT(rewardsShownAtQuestCount, ElementsAre(0)) << "the quests count the ad before the shop does";
+    EXPECT_EQ(ShopManager::Instance()->dataModel.numbRewardShow, 1);
+
+    AskForReward();
+    closeEarly();
+    int later = 0;
+    Ads().ShowRewarded(AdsPos::roulette, [&later] { ++later; });
+    Wait(3.5);
+    driver->Tap("btnCloseAd");
+    Wait(1);
+    reportReward();
+    EXPECT_EQ(payments, 1) << "a request given up never pays";
+    EXPECT_EQ(later, 1);
+    EXPECT_EQ(Events("ads_reward_complete").size(), 2u);
 }
 
 TEST_F(AdTest, TheSecondServiceStandsInAndWithNeitherThePlayerIsTold)

@@ -87,7 +87,10 @@ void ADsManager::ShowRewarded(AdsPos adsPos, Action callback)
 {
     if (IsAdOnScreen())
         return;
+    // A reward that was earned is paid; one that is still awaited from an earlier ad is given up.
     PayEarnedReward();
+    _ieInvokeCallbackRewarded.Stop();
+    _rewardRequest.reset();
 
     if (CheatManager::Instance()->dataModel.skipRwAd) {
         QuestManager::Instance()->ChangeQuestCounter(QuestType::WatchAd, 1);
@@ -105,7 +108,6 @@ void ADsManager::ShowRewarded(AdsPos adsPos, Action callback)
     GameManager::Instance()->isBreakForIAPOrADs = true;
     Attribute("af_rewarded_successfullyloaded", adsPos);
     _rewardRequest = {adsPos, std::move(callback)};
-    _ieInvokeCallbackRewarded.Stop();
     _ieInvokeCallbackRewarded = StartRoutine(IEInvokeCallbackRewarded());
 }
 
@@ -118,9 +120,9 @@ void ADsManager::PayEarnedReward()
     Analyse("ads_reward_complete", request.adsPos);
     Attribute("af_rewarded_displayed", request.adsPos);
     SetCapping(configModel.CappingAt(LevelHighest()));
-    ShopManager::Instance()->ADsRewardShow();
     QuestManager::Instance()->ChangeQuestCounter(QuestType::WatchAd, 1);
     EventSpinManager::Instance()->ChangeQuestCounter(QuestType::WatchAd, 1);
+    ShopManager::Instance()->ADsRewardShow();
     if (request.callback)
         request.callback();
 }
@@ -161,31 +163,31 @@ void ADsManager::OnReport(const Platform::AdReport& report, bool isMediation)
 {
     if (report.format == AdFormat::CollapsibleBanner)
         return OnBannerReport(report.event);
+    // A reward may be reported after its ad has closed, and still pays.
+    if (report.format == AdFormat::Rewarded && report.event == AdEvent::ReceivedReward)
+        _isRewardedShowing = false;
     if (report.format != _onScreen)
         return;
 
     if (report.event == AdEvent::Displayed) {
         _ieExpectDisplay.Stop();
         _isInterstitialShowing &= !isMediation;
-    } else if (report.event == AdEvent::ReceivedReward) {
-        _isRewardedShowing = false;
     } else if (report.event == AdEvent::Hidden || report.event == AdEvent::DisplayFailed) {
         EndShowing(report.event == AdEvent::Hidden);
     }
 }
 
+// A rewarded ad that closes before its reward leaves its request waiting for a late report, until the next request
+// gives it up.
 void ADsManager::EndShowing(bool wasDisplayed)
 {
     if (!wasDisplayed)
         _ieInvokeCallbackInterstitial.Stop();
-    if (_isRewardedShowing)
-        _rewardRequest.reset();
-    if (!wasDisplayed || _isRewardedShowing)
+    if (!wasDisplayed || (_onScreen == AdFormat::Rewarded && _isRewardedShowing))
         GameManager::Instance()->isBreakForIAPOrADs = false;
 
     _ieExpectDisplay.Stop();
     _isInterstitialShowing = false;
-    _isRewardedShowing = false;
     _onScreen.reset();
 }
 
