@@ -31,9 +31,22 @@ TEST_F(ShopTest, PacksAreTakenUpToTheirLimitAndABonusComesOnce)
     EXPECT_FALSE(Store().BuyShopPack(4));
     EXPECT_FALSE(Store().StaterPackIsExisted());
 
-    Store().BuyGoldPack(0);
-    Store().BuyGoldPack(0);
+    EXPECT_TRUE(Store().BuyGoldPack(0));
+    EXPECT_TRUE(Store().BuyGoldPack(0));
     EXPECT_EQ(Wallet().dataModel.gold, 2500);
+}
+
+// A pack that is not in the catalogue, or a saved list that has no slot for it, grants nothing and counts nothing.
+TEST_F(ShopTest, AGoldPackThatIsNotThereIsNotTaken)
+{
+    const int64_t gold = Wallet().dataModel.gold;
+    for (const int32_t index : {-1, 1})
+        EXPECT_FALSE(Store().BuyGoldPack(index)) << index;
+    Store().dataModel.listGoldPackStatus.clear();
+    EXPECT_FALSE(Store().BuyGoldPack(0));
+    Wait(1.5);
+    EXPECT_EQ(Wallet().dataModel.gold, gold);
+    EXPECT_TRUE(Store().dataModel.listGoldPackStatus.empty());
 }
 
 TEST_F(ShopTest, TheSpecialCycleStartsOverOnlyWhileThePlayerLooks)

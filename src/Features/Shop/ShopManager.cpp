@@ -41,14 +41,19 @@ void ShopManager::StartCheckResetDataNewDay()
     AddCallbackBuyShopPack(*ADsManager::Instance(), [] { ADsManager::Instance()->UpdateBannerStatus(); });
 }
 
-void ShopManager::BuyGoldPack(int32_t index)
+bool ShopManager::BuyGoldPack(int32_t index)
 {
+    const auto isIn = [index](const auto& list) { return index >= 0 && static_cast<size_t>(index) < list.size(); };
+    if (!isIn(configModel.listGoldPack) || !isIn(dataModel.listGoldPackStatus))
+        return false;
+
     const GoldPackCfModel& pack = configModel.listGoldPack[index];
     int32_t& takings = dataModel.listGoldPackStatus[index];
     const int64_t gold = pack.reward + (takings == 0 ? pack.bonus : 0);
     AddSaturating(takings, 1);
     Commit(_callbackBuyShopPack);
     GameManager::Instance()->ClaimItem({{ItemType::Gold, gold}}, CurrencyUsePos::in_app_purchase);
+    return true;
 }
 
 bool ShopManager::BuyShopPack(int32_t index)

@@ -22,8 +22,8 @@ public:
     void ResetData() override;
     void StartCheckResetDataNewDay();
 
-    // Grants the gold itself.
-    void BuyGoldPack(int32_t index);
+    // Grants the gold itself. Says whether there was such a pack to take.
+    bool BuyGoldPack(int32_t index);
     // These two say whether the pack could be taken; the caller grants its items only then.
     bool BuyShopPack(int32_t index);
     bool BuySpecialPack(int32_t index);
