@@ -1,3 +1,4 @@
+#include "Engine/Core/Error.h"
 #include "Features/Profile/ProfileManager.h"
 #include "Support/GameFixture.h"
 
@@ -52,6 +53,16 @@ TEST_F(ProfileTest, ASavedNameIsMeasuredInCharacters)
         Start();
         EXPECT_EQ(Name() == name, isKept) << name;
     }
+}
+
+// The configured pattern is compiled once, as the game starts; one that does not compile stops it there, by name,
+// instead of failing at a keystroke.
+TEST(NamePatterns, AreSearchedAnywhereAndABrokenOneIsNamed)
+{
+    const NamePattern pattern("[a-z]");
+    EXPECT_TRUE(pattern.IsFoundIn("?!a"));
+    EXPECT_FALSE(pattern.IsFoundIn("?!A"));
+    EXPECT_THAT([] { NamePattern("[a-"); }, testing::ThrowsMessage<Engine::Error>(HasSubstr("regexUsername \"[a-\"")));
 }
 
 }

@@ -33,8 +33,9 @@ void PopupProfileCtrl::UpdateUIData()
 
 void PopupProfileCtrl::OnChangeUsername()
 {
-    if (ProfileManager::MayBeTyped(_txtUsername.GetText()))
-        ProfileManager::Instance()->ChangeUserName(_txtUsername.GetText());
+    ProfileManager& profile = *ProfileManager::Instance();
+    if (profile.MayBeTyped(_txtUsername.GetText()))
+        profile.ChangeUserName(_txtUsername.GetText());
     else
         UpdateUIData();
 }

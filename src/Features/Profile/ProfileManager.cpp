@@ -4,13 +4,12 @@
 #include "BaseGame/GameManager.h"
 #include "Engine/Runtime.h"
 
-#include <regex>
-
 namespace YmoGames::Mivora::inline Profile {
 
 ProfileManager::ProfileManager(Object& object)
     : FeatureManager(object)
     , configModel(LoadConfig<ProfileCfModel>(GetRuntime().assets, "profile"))
+    , _namePattern(GameManager::Instance()->configModel.regexUsername)
 {
 }
 
@@ -23,10 +22,9 @@ void ProfileManager::ResetData()
     Push();
 }
 
-bool ProfileManager::MayBeTyped(const std::string& name)
+bool ProfileManager::MayBeTyped(const std::string& name) const
 {
-    const std::regex pattern(GameManager::Instance()->configModel.regexUsername);
-    return name.empty() || (DecodeUtf8(name).size() < NameLimit && std::regex_search(name, pattern));
+    return name.empty() || (DecodeUtf8(name).size() < NameLimit && _namePattern.IsFoundIn(name));
 }
 
 std::string ProfileManager::MakeFreshName() const

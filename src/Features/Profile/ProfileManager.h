@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BaseGame/Database/FeatureManager.h"
+#include "Features/Profile/NamePattern.h"
 #include "Features/Profile/ProfileCfModel.h"
 #include "Features/Profile/ProfileDbModel.h"
 
@@ -19,7 +20,7 @@ public:
     void ResetData() override;
 
     // An empty name is allowed, because that is how typing a new one begins.
-    static bool MayBeTyped(const std::string& name);
+    bool MayBeTyped(const std::string& name) const;
     std::string MakeFreshName() const;
 
     void ChangeUserName(std::string name);
@@ -30,6 +31,8 @@ public:
 
 private:
     void Repair() override;
+
+    const NamePattern _namePattern;
 };
 
 }
