@@ -67,20 +67,11 @@ void Game::CreateManagers()
 
     RemoteConfigModel defaults;
     defaults.UpdateLocalRemoteConfig(GameManager::Instance()->configModel, ADsManager::Instance()->configModel,
-                                     CurrencyManager::Instance()->configModel, GameplayManager::Instance()->configModel,
+                                     CurrencyManager::Instance()->configModel, QuestManager::Instance()->configModel,
+                                     MailboxManager::Instance()->configModel, RouletteManager::Instance()->configModel,
+                                     SkinManager::Instance()->configModel, LevelRaceManager::Instance()->configModel,
+                                     RankingManager::Instance()->configModel, GameplayManager::Instance()->configModel,
                                      TutorialManager::Instance()->configModel);
-    defaults.listConfigFeatureString.push_back(
-        {RemoteConfigKey::mailbox_config, WriteJson(MailboxManager::Instance()->configModel.ToJson()).Dump()});
-    defaults.listConfigFeatureString.push_back(
-        {RemoteConfigKey::level_race_config, WriteJson(LevelRaceManager::Instance()->configModel.ToJson()).Dump()});
-    defaults.listConfigFeatureString.push_back(
-        {RemoteConfigKey::skin_config, WriteJson(SkinManager::Instance()->configModel.ToJson()).Dump()});
-    defaults.listConfigFeatureString.push_back(
-        {RemoteConfigKey::quest_config, WriteJson(QuestManager::Instance()->configModel.ToJson()).Dump()});
-    defaults.listConfigFeatureString.push_back(
-        {RemoteConfigKey::ranking_config, WriteJson(RankingManager::Instance()->configModel.ToJson()).Dump()});
-    defaults.listConfigFeatureString.push_back(
-        {RemoteConfigKey::spin_config, WriteJson(RouletteManager::Instance()->configModel.ToJson()).Dump()});
     managers.CreateChild(ClassName<FirebaseManager>()).Add<FirebaseManager>(std::move(defaults));
 }
 

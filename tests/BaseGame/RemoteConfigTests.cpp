@@ -1,5 +1,6 @@
 #include "BaseGame/Firebase/FirebaseManager.h"
 #include "GameUI/PopupController.h"
+#include "Gameplay/Models/LevelRemoteModel.h"
 #include "Support/GameFixture.h"
 #include "Tutorial/TutorialManager.h"
 
@@ -27,7 +28,42 @@ TEST_F(RemoteConfigTest, TheExportedTemplateHasItsGroupsAndExactFractions)
     EXPECT_EQ(exported["parameterGroups"]["booster"]["parameters"].MembersOrNone()[11].first,
               "ads_limit_booster_pre_x2_ticket");
     EXPECT_EQ(KeyText(Offset(RemoteConfigKey::level_campaign_00001, 41)), "level_campaign_00042");
-    EXPECT_FALSE(exported["parameterGroups"]["features"]["parameters"]["quest_config"].IsNull());
+
+    std::string features;
+    for (const auto& [key, parameter] : exported["parameterGroups"]["features"]["parameters"].MembersOrNone())
+        features += fmt::format("{}:{} ", key, parameter["valueType"].TextOr(""));
+    EXPECT_EQ(features, "heart_max_stack:NUMBER heart_max_stack_extra:NUMBER heart_recv_time:NUMBER "
+                        "heart_refill_price:NUMBER mailbox_config:STRING quest_config:STRING spin_config:STRING "
+                        "level_race_config:STRING skin_config:STRING ranking_config:STRING ");
+
+    // What the template tool prints is the game's own.
+    EXPECT_EQ(RemoteConfigModel::FromAssets(assets).ExportToJson(), exported.Dump());
+}
+
+// Until the service has a text of its own for a level key, the key reads as the level that the game ships; an empty
+// text of the service's stands.
+TEST_F(RemoteConfigTest, TheLevelKeysReadAsTheShippedLevelsUntilTheServiceHasTheirs)
+{
+    SetRemote({{"level_campaign_00002", R"({"vs":9})"}, {"level_campaign_build_version_required", ""}});
+    Start();
+    const FirebaseManager& firebase = *FirebaseManager::Instance();
+    const LevelList& levels = Progress().configModel.listLevel;
+    using enum RemoteConfigKey;
+
+    EXPECT_EQ(firebase.GetRemoteConfigString(level_campaign_00001), levels[0].ToJson().Dump());
+    EXPECT_EQ(firebase.GetRemoteConfigString(level_campaign_00600), levels[599].ToJson().Dump());
+    EXPECT_EQ(firebase.GetRemoteConfigString(Offset(level_campaign_00001, 1)), R"({"vs":9})");
+    EXPECT_EQ(firebase.GetRemoteConfigString(level_campaign_build_version_required), "");
+
+    const std::optional<Json> versions = Json::Parse(firebase.GetRemoteConfigString(level_campaign_version));
+    ASSERT_TRUE(versions);
+    EXPECT_EQ(versions->ItemsOrNone().size(), 600);
+    EXPECT_EQ(versions->ItemsOrNone()[599], Json(levels[599].version));
+
+    // A level taken from the service leaves the default as the game shipped it.
+    const std::string shipped = firebase.GetRemoteConfigString(level_campaign_00001);
+    Progress().configModel.listLevel[0].timeLimit += 5;
+    EXPECT_EQ(firebase.GetRemoteConfigString(level_campaign_00001), shipped);
 }
 
 TEST_F(RemoteConfigTest, AnEditedTemplateChangesTheGameOnItsNextStartAndOutlastsABrokenOne)

@@ -1,14 +1,7 @@
 #include "App/CommandLine.h"
-#include "BaseGame/Database/ConfigAsset.h"
 #include "BaseGame/Firebase/RemoteConfigModel.h"
-#include "BaseGame/IaaIap/ADsCfModel.h"
-#include "BaseGame/Models/GameCfModel.h"
-#include "Features/Currency/CurrencyCfModel.h"
-#include "Features/LevelRace/LevelRaceCfModel.h"
-#include "Features/Mailbox/MailboxCfModel.h"
-#include "Features/Skins/SkinCfModel.h"
-#include "Gameplay/Models/GameplayCfModel.h"
-#include "Tutorial/TutorialCfModel.h"
+#include "Engine/Assets.h"
+#include "Engine/Core/Json.h"
 
 int main(int argc, char** argv)
 {
@@ -21,18 +14,7 @@ int main(int argc, char** argv)
     bool isIndented = false;
     commandLine.AddFlag("--indent", "one value a line, for editing by hand", isIndented);
     return commandLine.Run({argv, argv + argc}, [&] {
-        const Assets assets(Assets::DefaultRoot());
-        RemoteConfigModel defaults;
-        defaults.UpdateLocalRemoteConfig(LoadConfig<GameCfModel>(assets, "game"), {}, {}, {}, {});
-        defaults.listConfigFeatureString.push_back(
-            {RemoteConfigKey::mailbox_config,
-             WriteJson(LoadConfig<MailboxCfModel>(assets, "mailbox").ToJson()).Dump()});
-        defaults.listConfigFeatureString.push_back(
-            {RemoteConfigKey::level_race_config,
-             WriteJson(LoadConfig<LevelRaceCfModel>(assets, "levelrace").ToJson()).Dump()});
-        defaults.listConfigFeatureString.push_back(
-            {RemoteConfigKey::skin_config, WriteJson(LoadConfig<SkinCfModel>(assets, "skins").ToJson()).Dump()});
-        const std::string exported = defaults.ExportToJson();
+        const std::string exported = RemoteConfigModel::FromAssets(Assets(Assets::DefaultRoot())).ExportToJson();
         fmt::print("{}\n", isIndented ? Json::Parse(exported)->DumpIndented() : exported);
     });
 }

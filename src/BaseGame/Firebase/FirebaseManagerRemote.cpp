@@ -21,7 +21,9 @@ double FirebaseManager::GetRemoteConfigNumber(RemoteConfigKey key) const
 
 std::string FirebaseManager::GetRemoteConfigString(RemoteConfigKey key) const
 {
-    return Services().remoteConfig.GetString(KeyText(key));
+    if (std::optional<std::string> text = Services().remoteConfig.GetString(KeyText(key)))
+        return *std::move(text);
+    return remoteConfigModel.FindLevelDefault(key).value_or(std::string());
 }
 
 bool FirebaseManager::GetRemoteConfigBoolean(RemoteConfigKey key) const

@@ -1,9 +1,18 @@
 #include "BaseGame/Firebase/RemoteConfigModel.h"
 
+#include "BaseGame/Database/ConfigAsset.h"
 #include "BaseGame/IaaIap/ADsCfModel.h"
 #include "BaseGame/Models/GameCfModel.h"
 #include "Features/Currency/CurrencyCfModel.h"
+#include "Features/LevelRace/LevelRaceCfModel.h"
+#include "Features/Mailbox/MailboxCfModel.h"
+#include "Features/Quest/QuestCfModel.h"
+#include "Features/Ranking/RankingCfModel.h"
+#include "Features/Roulette/RouletteCfModel.h"
+#include "Features/Skins/SkinCfModel.h"
 #include "Gameplay/Models/GameplayCfModel.h"
+#include "Gameplay/Models/LevelRemoteModel.h"
+#include "Gameplay/Rules/LevelNumbers.h"
 #include "Tutorial/TutorialCfModel.h"
 
 #include <fmt/core.h>
@@ -48,10 +57,72 @@ Json ParametersOf(const std::vector<RemoteConfigItemModel<Values>>&... lists)
     return Json::Members{{"parameters", parameters}};
 }
 
+template<typename Config>
+RemoteConfigStringItemModel TextItemOf(RemoteConfigKey key, const Config& config)
+{
+    return {key, WriteJson(config.ToJson()).Dump()};
+}
+
+// The two lists of the level keys follow the levels' own keys.
+constexpr size_t ListKeyCount = 2;
+
+}
+
+RemoteConfigLevelList::RemoteConfigLevelList(LevelList levels)
+    : _levels(std::move(levels))
+{
+    // There are keys for so many levels and no more.
+    if (_levels.size() > CampaignListSize)
+        _levels.resize(CampaignListSize, {});
+}
+
+size_t RemoteConfigLevelList::size() const
+{
+    return _levels.empty() ? 0 : _levels.size() + ListKeyCount;
+}
+
+RemoteConfigStringItemModel RemoteConfigLevelList::operator[](size_t index) const
+{
+    using enum RemoteConfigKey;
+    if (index < _levels.size())
+        return {Offset(level_campaign_00001, index), _levels[index].ToJson().Dump()};
+    if (index == _levels.size())
+        return {level_campaign_version, VersionsOf(&LevelCfModel::version)};
+    return {level_campaign_build_version_required, VersionsOf(&LevelCfModel::buildVersionRequired)};
+}
+
+std::optional<std::string> RemoteConfigLevelList::Find(RemoteConfigKey key) const
+{
+    using enum RemoteConfigKey;
+    const size_t count = _levels.size();
+    const auto place = static_cast<size_t>(key) - static_cast<size_t>(level_campaign_00001);
+    std::optional<size_t> index;
+    if (key == level_campaign_version)
+        index = count;
+    else if (key == level_campaign_build_version_required)
+        index = count + 1;
+    else if (key >= level_campaign_00001 && place < count)
+        index = place;
+    if (!index || count == 0)
+        return std::nullopt;
+    return (*this)[*index].defaultValue;
+}
+
+std::string RemoteConfigLevelList::VersionsOf(int32_t LevelCfModel::* field) const
+{
+    std::vector<int32_t> versions;
+    versions.reserve(_levels.size());
+    for (size_t i = 0; i < _levels.size(); ++i)
+        versions.push_back(_levels[i].*field);
+    return WriteJson(versions).Dump();
 }
 
 void RemoteConfigModel::UpdateLocalRemoteConfig(const GameCfModel& gameCfModel, ADsCfModel adsCfModel,
-                                                CurrencyCfModel currencyCfModel, GameplayCfModel gameplayCfModel,
+                                                CurrencyCfModel currencyCfModel, const QuestCfModel& questCfModel,
+                                                const MailboxCfModel& mailboxCfModel,
+                                                const RouletteCfModel& rouletteCfModel, const SkinCfModel& skinCfModel,
+                                                const LevelRaceCfModel& levelRaceCfModel,
+                                                const RankingCfModel& rankingCfModel, GameplayCfModel gameplayCfModel,
                                                 TutorialCfModel tutorialCfModel)
 {
     using enum RemoteConfigKey;
@@ -64,9 +135,25 @@ void RemoteConfigModel::UpdateLocalRemoteConfig(const GameCfModel& gameCfModel, 
         listConfigIaaIap.push_back({Offset(inter_start_level_ios, i), ads[i].defaultValue});
 
     listConfigFeature = DefaultsOf(currencyCfModel.Remote());
+    listConfigFeatureString = {
+        TextItemOf(mailbox_config, mailboxCfModel), TextItemOf(quest_config, questCfModel),
+        TextItemOf(spin_config, rouletteCfModel),   TextItemOf(level_race_config, levelRaceCfModel),
+        TextItemOf(skin_config, skinCfModel),       TextItemOf(ranking_config, rankingCfModel)};
     listConfigGameplay = DefaultsOf(gameplayCfModel.RemoteGameplay());
     listConfigBooster = DefaultsOf(gameplayCfModel.RemoteBoosters());
     listConfigTutorial = DefaultsOf(tutorialCfModel.Remote());
+    listLevelCampaign = RemoteConfigLevelList(std::move(gameplayCfModel.listLevel));
+}
+
+RemoteConfigModel RemoteConfigModel::FromAssets(const Assets& assets)
+{
+    RemoteConfigModel defaults;
+    defaults.UpdateLocalRemoteConfig(
+        LoadConfig<GameCfModel>(assets, "game"), {}, {}, LoadConfig<QuestCfModel>(assets, "quest"),
+        LoadConfig<MailboxCfModel>(assets, "mailbox"), LoadConfig<RouletteCfModel>(assets, "roulette"),
+        LoadConfig<SkinCfModel>(assets, "skins"), LoadConfig<LevelRaceCfModel>(assets, "levelrace"),
+        LoadConfig<RankingCfModel>(assets, "ranking"), {}, {});
+    return defaults;
 }
 
 Platform::RemoteConfig::Values RemoteConfigModel::Defaults() const

@@ -81,8 +81,8 @@ struct GameplayCfModel {
     int32_t GetBoosterPrePrice(BoosterPreIndex index) const;
     int32_t GetADsLimitBoosterPre(BoosterPreIndex index) const;
 
-    // The two groups of the remote template. The level keys have no registered defaults: the remote level overlay
-    // takes them from the campaign itself when it runs, so that no level is read for them at start-up.
+    // The two groups of the remote template. The level keys are not among them: their defaults are made from
+    // `listLevel` when they are asked for, so that no level is read for them at start-up.
     RemoteFields RemoteGameplay();
     RemoteFields RemoteBoosters();
 };

@@ -63,13 +63,13 @@ void LocalRemoteConfig::Activate(Reply<bool> reply)
     });
 }
 
-std::string LocalRemoteConfig::GetString(std::string_view key) const
+std::optional<std::string> LocalRemoteConfig::GetString(std::string_view key) const
 {
     for (const Values* values : {&_active, &_defaults}) {
         if (const auto found = values->find(key); found != values->end())
             return found->second;
     }
-    return {};
+    return std::nullopt;
 }
 
 }

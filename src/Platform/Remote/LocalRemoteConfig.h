@@ -15,7 +15,7 @@ public:
     void SetDefaults(Values defaults, Reply<Done> reply) override;
     void Fetch(Reply<Done> reply) override;
     void Activate(Reply<bool> reply) override;
-    std::string GetString(std::string_view key) const override;
+    std::optional<std::string> GetString(std::string_view key) const override;
 
 private:
     LocalLine& _line;

@@ -3,6 +3,7 @@
 #include "Platform/Result.h"
 
 #include <map>
+#include <optional>
 
 namespace YmoGames::Platform {
 
@@ -18,8 +19,8 @@ public:
     // Answers whether there was anything new.
     virtual void Activate(Reply<bool> reply) = 0;
 
-    // The active value, else the default, else an empty text.
-    virtual std::string GetString(std::string_view key) const = 0;
+    // The active value, else the default; nothing when the key has neither.
+    virtual std::optional<std::string> GetString(std::string_view key) const = 0;
 };
 
 }
