@@ -157,7 +157,9 @@ TEST_F(StartUpJourney, NoServiceThatFailsHangsOrIsLateKeepsTheGameFromRunning)
             StartAtHome();
             Wait(11);
             ExpectRunningWith(4, 0);
-            EXPECT_EQ(Manager().configModel.levelCheckNewVersion, 999) << "the remote values never landed";
+            // An activation that went wrong leaves the configurations as authored; anything else lets them land.
+            const bool isActivated = std::string_view(step) != "remoteConfig.activate" && *step != '\0';
+            EXPECT_EQ(Manager().configModel.levelCheckNewVersion, isActivated ? 999 : 50);
         }
     }
 }

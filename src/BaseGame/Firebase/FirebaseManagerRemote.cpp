@@ -70,6 +70,10 @@ Routine FirebaseManager::IEFetchActivateAsyncRemoteConfig()
         co_await Ask<bool>([](const auto& reply) { Services().remoteConfig.Activate(reply); });
     Log::Write(LevelOf(activated), "===> FireBase_RemoteConfig_Activate: "
                                        + (activated ? *activated ? "True" : "False" : activated.Message()));
+    // An activation that failed is never done: the values in force are then unknown, so the configurations keep
+    // what they were authored with.
+    if (!activated)
+        co_return;
 
     while (!GameManager::Instance()->HasStarted())
         co_await WaitEndOfFrame();
