@@ -12,10 +12,6 @@ namespace YmoGames::Mivora::inline Gameplay {
 
 namespace {
 
-// The level keys have no defaults registered with the service, since making them would read every level at start-up.
-// Their in-app defaults are the configured levels themselves, and the overlay takes them from the campaign when it
-// runs: an empty remote value stands for the configured one.
-
 bool HasRemoteValue(RemoteConfigKey key)
 {
     return !FirebaseManager::Instance()->GetRemoteConfigString(key).empty();
@@ -32,8 +28,8 @@ std::optional<std::vector<int32_t>> ReadRemoteNumbers(RemoteConfigKey key)
     return numbers;
 }
 
-// A remote level passes the same door as a level file: read, checked, and only then taken. Without a remote value
-// the level stays as it is configured.
+// A remote level passes the same door as a level file: read, checked, and only then taken. Without a text the level
+// stays as it is configured.
 std::optional<LevelCfModel> ReadRemoteLevel(RemoteConfigKey key)
 {
     const std::string text = FirebaseManager::Instance()->GetRemoteConfigString(key);
@@ -67,29 +63,25 @@ const LevelCfModel& GameplayManager::GetLevelConfig(int32_t level) const
     return levels[static_cast<size_t>(CampaignListIndex(level, static_cast<int32_t>(levels.size())))];
 }
 
-// The lists may differ in length; only the levels that all of them speak of are looked at. No level is newer than
-// itself, so without a remote list of versions no level is read.
+// The lists may differ in length; only the levels that all of them speak of are looked at. Without both lists no
+// level is read.
 void GameplayManager::ReloadLevelRemote()
 {
     using enum RemoteConfigKey;
     if (!HasRemoteValue(level_campaign_version))
         return;
     const std::optional<std::vector<int32_t>> versions = ReadRemoteNumbers(level_campaign_version);
-    if (!versions)
+    if (!versions || !HasRemoteValue(level_campaign_build_version_required))
         return;
-    // Without a remote list, each level's own requirement holds.
-    std::optional<std::vector<int32_t>> required;
-    if (HasRemoteValue(level_campaign_build_version_required)
-        && !(required = ReadRemoteNumbers(level_campaign_build_version_required)))
+    const std::optional<std::vector<int32_t>> required = ReadRemoteNumbers(level_campaign_build_version_required);
+    if (!required)
         return;
 
     const int32_t buildVersionCode = GameManager::Instance()->configModel.buildVersionCode;
     LevelList& levels = configModel.listLevel;
-    const size_t count = std::min({versions->size(), required ? required->size() : levels.size(), levels.size()});
+    const size_t count = std::min({versions->size(), required->size(), levels.size()});
     for (size_t i = 0; i < count; ++i) {
-        const LevelCfModel& configured = levels[i];
-        const int32_t buildRequired = required ? (*required)[i] : configured.buildVersionRequired;
-        if (configured.version >= (*versions)[i] || buildVersionCode < buildRequired)
+        if (levels[i].version >= (*versions)[i] || buildVersionCode < (*required)[i])
             continue;
         if (std::optional<LevelCfModel> level = ReadRemoteLevel(Offset(level_campaign_00001, i)))
             levels[i] = std::move(*level);

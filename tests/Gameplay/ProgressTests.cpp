@@ -150,7 +150,7 @@ TEST_F(ProgressTest, ANewerRemoteLevelIsTakenOnlyWhenSoundAndAllowedForThisBuild
         {"no level at all", "[1]", "[1,2]", remote.timeLimit - 1},
         {"no remote level: the configured one stays", "[1]", "", remote.timeLimit - 1},
         {"a sound level for this build", "[1]", remote.ToJson().Dump(), 321},
-        {"no list of builds: the level's own requirement holds", "", remote.ToJson().Dump(), 321},
+        {"an empty list of builds: no level is read", "", remote.ToJson().Dump(), remote.timeLimit - 1},
     };
     for (const auto& [what, required, level, timeLimit] : cases) {
         SetRemote({{"level_campaign_version", versions},
