@@ -10,6 +10,7 @@
 #include "Gameplay/Element/SeatObjectCtrl.h"
 #include "Gameplay/Element/UserObjectCtrl.h"
 #include "Gameplay/GameplayController.h"
+#include "Gameplay/LevelDesign/LevelScreen.h"
 #include "Gameplay/Models/LevelCfModel.h"
 
 namespace YmoGames::Mivora::inline Gameplay {
@@ -103,7 +104,7 @@ std::vector<MapPosCtrl*> GameplayController::BoosterAreaUpdateMapPos()
             newCells.push_back(&cell);
         }
     }
-    level.GenListPosLink();
+    level.GenListPosLink(LevelScreenRatio());
     return newCells;
 }
 

@@ -8,6 +8,7 @@
 #include "GameUI/GameUIGameplayCtrl.h"
 #include "Gameplay/GameplayController.h"
 #include "Gameplay/GameplayManager.h"
+#include "Gameplay/LevelDesign/LevelScreen.h"
 
 namespace YmoGames::Mivora::inline Gameplay {
 
@@ -84,7 +85,7 @@ void GameplayController::CopyLevel(const LevelCfModel& source)
 {
     if (!_levelConfig)
         _levelConfig = std::make_shared<LevelCfModel>();
-    source.Copy(*_levelConfig);
+    source.Copy(*_levelConfig, LevelScreenRatio());
 }
 
 // The picks of the level-start popup are taken from the stock once the level starts. One picked without stock is

@@ -4,6 +4,7 @@
 #include "Engine/Runtime.h"
 #include "Gameplay/GameplayManager.h"
 #include "Gameplay/LevelDesign/LevelFiles.h"
+#include "Gameplay/LevelDesign/LevelScreen.h"
 #include "Gameplay/Models/LevelRemoteModel.h"
 #include "Gameplay/Rules/LevelCheck.h"
 #include "Gameplay/Rules/LevelNumbers.h"
@@ -45,7 +46,7 @@ std::optional<LevelCfModel> ReadRemoteLevel(RemoteConfigKey key)
         Log::Warning("the remote level {} is refused: {}", KeyText(key), *fault);
         return std::nullopt;
     }
-    level.GenListPosLink();
+    level.GenListPosLink(LevelScreenRatio());
     return level;
 }
 

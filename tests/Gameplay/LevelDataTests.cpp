@@ -1,3 +1,4 @@
+#include "Gameplay/LevelRunTests.h"
 #include "Gameplay/Models/LevelRemoteModel.h"
 #include "Gameplay/Rules/LevelCheck.h"
 #include "Gameplay/Rules/LevelNumbers.h"
@@ -106,6 +107,23 @@ TEST(LevelData, CameraFollowsTheBoardAndTheScreenBand)
         EXPECT_FLOAT_EQ(level.camWinSize, camWinSize) << screenRatio.value_or(0);
         EXPECT_FLOAT_EQ(level.camSize, camSize) << screenRatio.value_or(0);
     }
+}
+
+class LevelCameraTest : public LevelRunTest {};
+
+// A tall window is a band of its own, and the board that the Area booster widens is framed in the same band.
+TEST_F(LevelCameraTest, TheLevelInPlayTakesItsCameraSizesFromTheWindowsShape)
+{
+    settings.options.size = PixelSize{540, 1200};
+    Play(Board(4, 3, {{1, 1, ObjectType::Red}}, {{0, ObjectType::Yellow}, {1, ObjectType::Yellow}}));
+    EXPECT_FLOAT_EQ(Level().LevelConfig()->camWinSize, 10);
+    // Wide for its height and under five columns: the band's least size.
+    EXPECT_FLOAT_EQ(Level().LevelConfig()->camSize, 9);
+
+    SetBoosterStock(BoosterIndex::Area, 1);
+    Level().UseBooster(BoosterIndex::Area);
+    Wait(1.2);
+    EXPECT_FLOAT_EQ(Level().LevelConfig()->camSize, 5 + 4.25f);
 }
 
 TEST(LevelData, CopyResolvesGatesAndSharesNothing)
