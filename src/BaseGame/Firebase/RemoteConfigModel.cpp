@@ -63,9 +63,6 @@ RemoteConfigStringItemModel TextItemOf(RemoteConfigKey key, const Config& config
     return {key, WriteJson(config.ToJson()).Dump()};
 }
 
-// The two lists of the level keys follow the levels' own keys.
-constexpr size_t ListKeyCount = 2;
-
 }
 
 RemoteConfigLevelList::RemoteConfigLevelList(LevelList levels)
@@ -74,11 +71,6 @@ RemoteConfigLevelList::RemoteConfigLevelList(LevelList levels)
     // There are keys for so many levels and no more.
     if (_levels.size() > CampaignListSize)
         _levels.resize(CampaignListSize, {});
-}
-
-size_t RemoteConfigLevelList::size() const
-{
-    return _levels.empty() ? 0 : _levels.size() + ListKeyCount;
 }
 
 RemoteConfigStringItemModel RemoteConfigLevelList::operator[](size_t index) const

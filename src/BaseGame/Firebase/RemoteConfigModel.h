@@ -42,7 +42,7 @@ public:
     RemoteConfigLevelList() = default;
     explicit RemoteConfigLevelList(LevelList levels);
 
-    size_t size() const;
+    // Item i: level i, while i is below the number of levels; then the two lists.
     RemoteConfigStringItemModel operator[](size_t index) const;
     // The default of a level key; nothing for any other key.
     std::optional<std::string> Find(RemoteConfigKey key) const;
