@@ -5,7 +5,24 @@ namespace YmoGames::Tests {
 
 namespace {
 
-class LocalServiceTest : public GameFixture {};
+class LocalServiceTest : public GameFixture {
+protected:
+    // Plays up to that level, saves the progress to the cloud and ends the game.
+    void UploadProgress(int32_t levelHighest)
+    {
+        Start();
+        Progress().SavePassLevel(levelHighest);
+        Manager().SaveDataToCloud();
+        Wait(1);
+        Quit();
+    }
+
+    void Wipe(std::initializer_list<const char*> folders) const
+    {
+        for (const char* name : folders)
+            std::filesystem::remove_all(folder.Path() / name);
+    }
+};
 
 }
 
@@ -28,13 +45,8 @@ TEST_F(LocalServiceTest, EveryInstallationSharesOnePasswordThatStandsNowhereInTh
 
 TEST_F(LocalServiceTest, AReinstallFindsItsAccountAndAPasswordOfItsOwnKeepsWorking)
 {
-    Start();
-    Progress().SavePassLevel(29);
-    Manager().SaveDataToCloud();
-    Wait(1);
-    Quit();
-    std::filesystem::remove_all(folder.Path() / "data");
-    std::filesystem::remove_all(folder.Path() / "config");
+    UploadProgress(29);
+    Wipe({"data", "config"});
     Start();
     EXPECT_EQ(Progress().dataModel.levelHighest, 29);
     using std::filesystem::perms;
@@ -43,15 +55,10 @@ TEST_F(LocalServiceTest, AReinstallFindsItsAccountAndAPasswordOfItsOwnKeepsWorki
 
     // An installation whose first start made up a password of its own made its account with it.
     Quit();
-    for (const char* part : {"data", "services"})
-        std::filesystem::remove_all(folder.Path() / part);
+    Wipe({"data", "services"});
     folder.Write("config/settings.json", R"({"accountPassword":"made-up-long-ago"})");
-    Start();
-    Progress().SavePassLevel(12);
-    Manager().SaveDataToCloud();
-    Wait(1);
-    Quit();
-    std::filesystem::remove_all(folder.Path() / "data");
+    UploadProgress(12);
+    Wipe({"data"});
     Start();
     EXPECT_EQ(Progress().dataModel.levelHighest, 12);
     EXPECT_EQ(ReadFile("config/settings.json"), R"({"accountPassword":"made-up-long-ago"})");
@@ -59,13 +66,9 @@ TEST_F(LocalServiceTest, AReinstallFindsItsAccountAndAPasswordOfItsOwnKeepsWorki
 
 TEST_F(LocalServiceTest, TheCloudStaysShutToAWrongPasswordAndUnreadableSettingsAreLeftAlone)
 {
-    Start();
-    Progress().SavePassLevel(20);
-    Manager().SaveDataToCloud();
-    Wait(1);
-    Quit();
+    UploadProgress(20);
     const std::string copy = ReadFile(CloudPath("GameplayCloudModel"));
-    std::filesystem::remove_all(folder.Path() / "data");
+    Wipe({"data"});
 
     const std::string wrong = R"({"accountPassword":"guess"})";
     folder.Write("config/settings.json", wrong);
@@ -84,7 +87,7 @@ TEST_F(LocalServiceTest, TheCloudStaysShutToAWrongPasswordAndUnreadableSettingsA
     // Settings that cannot be read are left for their owner, and the password that every installation shares still
     // opens the account.
     Quit();
-    std::filesystem::remove_all(folder.Path() / "data");
+    Wipe({"data"});
     folder.Write("config/settings.json", "{ broken");
     Start();
     EXPECT_EQ(Progress().dataModel.levelHighest, 20);
