@@ -15,18 +15,21 @@ namespace YmoGames::Tests {
 
 namespace {
 
-// Widens the reach to the world x of every shape at and below the object.
-void WidenAlongX(Vec2& reach, const Object& object)
+// Widens the box to the world position of every shape's corner at and below the object.
+void WidenBox(std::pair<Vec3, Vec3>& box, const Object& object)
 {
     if (const MeshRenderer* renderer = object.Get<MeshRenderer>(); renderer && renderer->mesh) {
         for (const Mesh::Vertex& vertex : renderer->mesh->vertices) {
-            const float x = (object.WorldMatrix() * Vec4(vertex.position, 1)).x;
-            reach = {std::min(reach.x, x), std::max(reach.y, x)};
+            const Vec3 world(object.WorldMatrix() * Vec4(vertex.position, 1));
+            box = {glm::min(box.first, world), glm::max(box.second, world)};
         }
     }
     for (const auto& child : object.Children())
-        WidenAlongX(reach, *child);
+        WidenBox(box, *child);
 }
+
+// How far behind its front edge the stage's wall rises.
+constexpr float StageWallDepth = 0.9f;
 
 // The level screen's buttons and popups over a level in play.
 class LevelScreenPlayTest : public LevelRunTest {
@@ -293,14 +296,56 @@ TEST_F(LevelScreenPlayTest, TheSceneryBesideTheBoardIsSeenWholeOrNotAtAll)
                 if (piece->name.find("Deco") == std::string::npos)
                     continue;
                 ++decorations;
-                Vec2 reach(1e9f, -1e9f);
-                WidenAlongX(reach, *piece);
+                std::pair box(Vec3(1e9f), Vec3(-1e9f));
+                WidenBox(box, *piece);
+                const Vec2 reach(box.first.x, box.second.x);
                 for (const float edge : {left, right}) {
                     EXPECT_FALSE(reach.x < edge && edge < reach.y)
                         << piece->name << " from " << reach.x << " to " << reach.y << " is cut at " << edge;
                 }
             }
             EXPECT_EQ(decorations, 3);
+        }
+    }
+}
+
+// The win view films the stage from further back than the play view, and on a slim window it takes in the walls
+// beside the board. Each of them stands out of the picture, or stands in front of the stage, which leans back over
+// anything that runs into it; one that runs towards the player past the board runs on past the picture's bottom.
+TEST_F(LevelScreenPlayTest, TheWallsBesideTheBoardLookFinishedInTheWinView)
+{
+    for (const PixelSize size : {PixelSize{540, 1200}, {600, 1400}, {768, 1024}}) {
+        settings.options.size = size;
+        for (const bool banner : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}x{}, banner {}", size.x, size.y, banner));
+            StartAtHome();
+            if (!banner)
+                ShopManager::Instance()->UnlockRemoveADs();
+            Play(Board(3, 3, {{2, 0, ObjectType::Red}}, {{0, ObjectType::Red}}));
+            Level().WinGame();
+            Wait(1.2);
+            const Vec2 pixels = driver->GetRuntime().canvas.Pixels();
+            const float stage = Level().cinemaObj->mainObj.WorldPosition().z;
+            const float nearEdge = -static_cast<float>(Level().LevelConfig()->mapSizeH) / 2;
+            int walls = 0;
+            for (const auto& piece : Level().cinemaObj->GetObject().Children()) {
+                if (!piece->name.ends_with("Deco0") && !piece->name.ends_with("Deco2"))
+                    continue;
+                ++walls;
+                std::pair box(Vec3(1e9f), Vec3(-1e9f));
+                WidenBox(box, *piece);
+                const auto [low, high] = box;
+                const Vec2 left = ScreenPoint({low.x, 0, high.z});
+                const Vec2 right = ScreenPoint({high.x, 0, high.z});
+                if (right.x <= 0 || left.x >= pixels.x)
+                    continue;
+                EXPECT_LT(high.z, stage + StageWallDepth) << piece->name << " runs into the stage's wall";
+                if (low.z < nearEdge) {
+                    EXPECT_GT(ScreenPoint({low.x, high.y, low.z}).y, pixels.y)
+                        << piece->name << " stops short in the picture at " << low.z;
+                }
+            }
+            EXPECT_EQ(walls, 2);
         }
     }
 }
